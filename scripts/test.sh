@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds from scratch and runs every test, then the C++ tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh clang libclang-rt-14-dev
+
+jobs=$(nproc)
+
+rm -rf build/test build/asan
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build/test -j "$jobs"
+ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORBISK_SANITIZE=ON \
+      -DORBISK_JAVA=OFF -DORBISK_BENCH=OFF
+cmake --build build/asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build/asan --output-on-failure -j "$jobs" -L cpp
