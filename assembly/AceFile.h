@@ -1,0 +1,210 @@
+// The ACE assembly model: contigs with their padded reads, qualities, base
+// segments and templates, and the assembly that holds them, with its readers
+// and analyses.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "HashedContainers.h"
+#include "Sequence.h"
+#include "gzstream.h"
+
+// One template (mate pair, or a lone read of one) of a contig, as the
+// template analysis builds it. Read 2 fields mean something only when
+// mPaired is set.
+class TemplateInfo {
+ public:
+  std::string mName;
+  int mSpan{};
+  int mInsertSize{};
+  bool mProperPair{};
+  bool mPaired{};
+  std::string mRead1Name;
+  std::string mRead1Direction;
+  char mRead1Complement{};
+  int mRead1Length{};
+  int mRead1Start{};
+  std::string mRead2Name;
+  std::string mRead2Direction;
+  char mRead2Complement{};
+  int mRead2Length{};
+  int mRead2Start{};
+};
+
+// One BS record: consensus positions mStart..mEnd (1-based, inclusive) come
+// from read mReadName.
+class BaseSegment {
+ public:
+  int mStart = 0;
+  int mEnd = 0;
+  std::string mReadName;
+};
+
+// One contig. The inherited Sequence is the padded consensus ('*' = pad) and
+// carries the contig name. Per-read arrays are indexed by read index; they
+// are filled at different times and may be shorter than mReads.
+class Contig : public Sequence {
+ public:
+  int mLineWidth = 100;
+  // Counts as the CO line states them; not derived from the containers.
+  int mNumPaddedBases = 0;
+  int mNumReads = 0;
+  int mNumBaseSeqs = 0;
+  String2IntMultiMap mTemplateReads;  // template name -> read index
+  String2StringMap mReadTemplate;     // read name -> template name
+  Int2IntMap mReadDirection;          // read index -> 0 (fwd/none) or 1
+  String2IntMap mReadIdxMap;          // read name -> read index
+  SequenceQuality mConsensusQuality;  // one value per column, 0 at pads
+  SequenceVector mReads;
+  SequenceQualityVector mReadQuality;
+  std::vector<TemplateInfo> mTemplateInfo;  // cache of the last template build
+  std::vector<int> mAlignStart;             // 1-based, as on the AF line
+  std::vector<char> mComplement;            // 'U' or 'C'
+  std::vector<int> mReadTrimStart;
+  std::vector<int> mReadTrimEnd;
+  std::vector<BaseSegment> mBaseSegments;
+  std::vector<std::string> mQALines;
+  int mTrimStart = -1;
+  int mTrimEnd = -1;
+  int mBACStart = -1;
+  int mBACEnd = -1;
+  int mBACTrimStart = -1;
+  int mBACTrimEnd = -1;
+  int mMinAlignStart = 99999999;
+  int mMaxAlignStart = 0;
+
+  // Padded consensus length.
+  int size() const { return static_cast<int>(Sequence::size()); }
+
+  // Template recording from a read's DS text
+  void RecordTemplateInfo(int read);
+
+  // Read qualities and trims
+  void CalculateTrim(int threshold);
+
+  // Coverage and read queries
+  int CalcCoverage(int column) const;
+  int CalcCoverageTrimmed(int column) const;
+  int CalcP20Coverage(int column) const;
+  void GetCoverage(std::vector<int>& coverage) const;
+  void GetHQDescrepency(std::vector<int>& discrepancy) const;
+  void GetWGSBACCoverage(std::vector<int>& wgs, std::vector<int>& bac) const;
+  float CalcAverageCoverage() const;
+  float CalcAverageTrimmedCoverage() const;
+  float CalcAverageP20Coverage() const;
+  int CountP20Bases() const;
+  int GetMatchingBases(int read) const;
+  int GetMatchingBasesTrimmed(int read) const;
+  int CountReadsMatching(std::string text) const;
+  bool AllReadsMatch(std::string text) const;
+  bool NoReadsMatch(std::string text) const;
+  void GetTrimmedDepadded(Sequence& out) const;
+  int GetNumReadsInWindow(int from, int to) const;
+  std::string GetWindowReadName(int from, int to, int k) const;
+  std::string GetAlignedCharacters(int from, int to, int column) const;
+  char GetAlignedCharacter(int read, int column) const;
+
+  // Templates
+  void GetTemplateInfo(std::vector<TemplateInfo>& templates);
+  void ChooseBestTemplatePair(std::vector<int>& reads, int& gap);
+  void BuildTemplateStartEnd(std::vector<TemplateInfo>& templates,
+                             Int2IntMap& starts, Int2IntMap& ends);
+  void BuildBadTemplateStartEnd(std::vector<TemplateInfo>& templates,
+                                Int2IntMap& starts, Int2IntMap& ends);
+  void BuildTemplateSpanStartEnd(std::vector<TemplateInfo>& templates,
+                                 Int2IntMap& starts, Int2IntMap& ends);
+  void GetTemplateCoverage(std::vector<int>& coverage);
+  void GetBadTemplateCoverage(std::vector<int>& coverage);
+  void GetTemplateSpan(std::vector<int>& span);
+  bool TemplateCoverIsZero();
+  bool HasMateInContig(std::string readName);
+  bool HasGoodMateInContig(std::string readName);
+  void RebuildTemplateInfo();
+  void PrintTemplateInfo(std::ostream& os);
+};
+
+// Record-key finders of the ACE reader.
+// True when the first occurrence of key in line is followed by a blank, TAB,
+// LF or the end of the line.
+bool ContainsWSPadded(const std::string& line, const std::string& key);
+// True at once when line holds key; else reads lines until one holds it.
+bool FindToken(std::istream& is, const std::string& key, std::string& line);
+// FindToken, then requires the occurrence found to be a record key.
+bool FindTokenPlusWS(std::istream& is, const std::string& key,
+                     std::string& line);
+
+// One ACE assembly: a vector of contigs in file order, the indexes and counts
+// across contigs, statistics, settings and the streaming reader's state.
+class AceFile : public std::vector<Contig> {
+ public:
+  SequenceQualityVector mContigQualities;
+  String2IntMultiMap mReadContigs;  // read name -> index of each contig
+  bool mConsistent = true;
+  int mNumReads = 0;    // AS line
+  int mNumContigs = 0;  // AS line
+  // Statistics.
+  int mReadsInLargeContigs = 0;
+  int mWGSReadsInLargeContigs = 0;
+  int mNumLargeContigs = 0;
+  int mNumLargeTrimmedContigs = 0;
+  int mLargeContigsLength = 0;
+  int mLargeTrimmedLength = 0;
+  int mN50 = 0;
+  int mN50Trimmed = 0;
+  float mAverageCoverage = 0;
+  float mAverageTrimmedCoverage = 0;
+  int mTotalLength = 0;
+  int mTotalTrimmedLength = 0;
+  int mMaxContigLength = 0;
+  int mMaxTrimmedLength = 0;
+  // Settings, set by the caller.
+  int mReadTrimQuality = 20;
+  int mContigTrimQuality = 20;
+  int mMinContigLength = 0;
+  // Streaming reader.
+  igzstream mStream;
+  int mNextContig = 0;
+  std::string mLine;
+  bool mStreamOpened = false;  // a file was opened on mStream once
+  // The reader has reported the end (-1), or met a CO record beyond the
+  // AS contig count; either way it reads no further.
+  bool mInputEnded = false;
+
+  AceFile() = default;
+  AceFile(const AceFile&) = delete;
+  AceFile& operator=(const AceFile&) = delete;
+
+  // Number of contigs held.
+  int size() const { return static_cast<int>(std::vector<Contig>::size()); }
+
+  // Record parsers: each works on slot `contig` and returns the line it
+  // stopped at, which it also leaves in `line`.
+  std::string ParseCO(std::istream& is, std::string& line, int& contig);
+  std::string ParseBQ(std::istream& is, std::string& line, int& contig);
+  std::string ParseAF(std::istream& is, std::string& line, int& contig);
+  std::string ParseBS(std::istream& is, std::string& line, int& contig);
+  std::string ParseRD(std::istream& is, std::string& line, int& contig);
+  // Parses the sections of the next contig into slot `contig`; true when a
+  // CO record was found and stored.
+  bool ParseContig(std::istream& is, std::string& line, int contig);
+
+  // Streaming reader
+  int Open(std::string path);
+  int ReadContigBatch();
+  void Close();
+
+  // Read qualities and trims
+  void BuildReadHash();
+  bool GetNextQuality(std::istream& is, SequenceQuality& quality);
+  void GetReadsQuality(std::istream& is);
+  void AddReadsQuality(SequenceQualityVector& quals);
+  void CopyBQToQuality();
+  void AddFakeQualityValues();
+  void CalculateContigTrims(int threshold);
+  void CalculateReadTrims(int threshold);
+  bool IsBACName(std::string name);
+  void CalculateBACContigTrims(int threshold);
+};
