@@ -207,4 +207,10 @@ class AceFile : public std::vector<Contig> {
   void CalculateReadTrims(int threshold);
   bool IsBACName(std::string name);
   void CalculateBACContigTrims(int threshold);
+  // Gives every contig one read-quality record per read; records already
+  // present keep their content.
+  void SizeReadQualities();
+  // Spreads a quality record over every placed read of its name whose
+  // record is still empty: the first record to reach a read wins.
+  void AttachReadQuality(const SequenceQuality& quality);
 };
