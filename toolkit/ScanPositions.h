@@ -1,0 +1,33 @@
+// Internal helpers for the scanners' int positions.
+#pragma once
+
+#include <climits>
+#include <cstddef>
+#include <string>
+
+// Kept out of the global namespace: these are not part of the toolkit's API.
+namespace parse_detail {
+
+// A start at which a scan of `s` can find something.
+inline bool IsScanStart(const std::string& s, int start)
+{
+    return start >= 0 && static_cast<std::size_t>(start) < s.size();
+}
+
+// A string position as the scanners' int; -1 (nothing) past the int range.
+inline int ToScanPosition(std::size_t p)
+{
+    return p <= static_cast<std::size_t>(INT_MAX) ? static_cast<int>(p) : -1;
+}
+
+inline bool IsWhiteSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+inline bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace parse_detail
