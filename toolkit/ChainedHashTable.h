@@ -1,0 +1,367 @@
+// A chained hash table whose layout is fully determined: bucket counts from a
+// fixed prime list, 32-bit hashes, new keys at the front of their chain, growth
+// checked before every insertion attempt, and a fixed rehash order. Several
+// results of the assembly model come out in this table's iteration order, so
+// none of these rules may change.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <iterator>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// Every bucket count a table can take, rising.
+inline constexpr std::array<std::uint32_t, 28> kHashTablePrimes = {
+    53u,        97u,        193u,       389u,       769u,        1543u,       3079u,
+    6151u,      12289u,     24593u,     49157u,     98317u,      196613u,     393241u,
+    786433u,    1572869u,   3145739u,   6291469u,   12582917u,   25165843u,   50331653u,
+    100663319u, 201326611u, 402653189u, 805306457u, 1610612741u, 3221225473u, 4294967291u};
+
+// The first listed size not below n, or the largest listed size when n is above them all.
+inline std::uint32_t NextHashTableSize(std::uint64_t n) {
+  const auto it = std::lower_bound(kHashTablePrimes.begin(), kHashTablePrimes.end(), n);
+  return it == kHashTablePrimes.end() ? kHashTablePrimes.back() : *it;
+}
+
+// String hash h = 5*h + c over every byte, each byte taken as a signed value, so
+// the result is the same whether the platform's char is signed or not.
+struct BasicStringHashF {
+  std::uint32_t operator()(const std::string& s) const noexcept {
+    std::uint32_t h = 0;
+    for (const char c : s) {
+      std::uint32_t byte = static_cast<unsigned char>(c);
+      if (byte >= 0x80u) byte |= 0xFFFFFF00u;  // sign-extend: 0xE9 counts as -23
+      h = 5u * h + byte;
+    }
+    return h;
+  }
+};
+
+// Byte-wise string equality (same length, same bytes, embedded zeros included).
+struct eqStr {
+  bool operator()(const std::string& a, const std::string& b) const noexcept { return a == b; }
+};
+
+// Key extraction: a set stores the key itself, a map a (key, mapped value) pair.
+struct KeyIsValue {
+  template <class V>
+  const V& operator()(const V& value) const noexcept {
+    return value;
+  }
+};
+
+struct KeyIsFirst {
+  template <class P>
+  const typename P::first_type& operator()(const P& value) const noexcept {
+    return value.first;
+  }
+};
+
+// Value is what a node stores, Key what it is looked up by (KeyOf extracts it).
+// Hash returns a 32-bit hash; KeyEqual compares keys. The role-specific insertion
+// operations (set insert, map operator[], multimap insert) are added by the
+// subclasses on top of EmplaceUnique and EmplaceEqual.
+template <class Value, class Key, class KeyOf, class Hash, class KeyEqual>
+class ChainedHashTable {
+  struct Node {
+    template <class... Args>
+    explicit Node(std::uint32_t h, Args&&... args) : hash(h), value(std::forward<Args>(args)...) {}
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    // Frees the rest of the chain one node at a time: a multimap may hold a very
+    // long chain of equal keys, and recursive destruction would exhaust the stack.
+    ~Node() {
+      std::unique_ptr<Node> rest = std::move(next);
+      while (rest) rest = std::move(rest->next);
+    }
+
+    std::unique_ptr<Node> next;
+    std::uint32_t hash;  // cached: rehashing and lookups compare it before the keys
+    Value value;
+  };
+  using Buckets = std::vector<std::unique_ptr<Node>>;
+
+  template <bool IsConst>
+  class Iter {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Value;
+    using difference_type = std::ptrdiff_t;
+    using pointer = std::conditional_t<IsConst, const Value*, Value*>;
+    using reference = std::conditional_t<IsConst, const Value&, Value&>;
+
+    Iter() = default;
+    // A mutable iterator converts to a const one.
+    template <bool C = IsConst, class = std::enable_if_t<C>>
+    Iter(const Iter<false>& other) : mNode(other.mNode), mTable(other.mTable) {}
+
+    reference operator*() const { return mNode->value; }
+    pointer operator->() const { return &mNode->value; }
+    Iter& operator++() {
+      mNode = mTable->NextNode(mNode);
+      return *this;
+    }
+    Iter operator++(int) {
+      Iter before = *this;
+      ++*this;
+      return before;
+    }
+    friend bool operator==(const Iter& a, const Iter& b) { return a.mNode == b.mNode; }
+    friend bool operator!=(const Iter& a, const Iter& b) { return a.mNode != b.mNode; }
+
+   private:
+    friend class ChainedHashTable;
+    template <bool>
+    friend class Iter;
+    Iter(Node* node, const ChainedHashTable* table) : mNode(node), mTable(table) {}
+
+    Node* mNode = nullptr;
+    const ChainedHashTable* mTable = nullptr;
+  };
+
+ public:
+  using key_type = Key;
+  using value_type = Value;
+  using size_type = std::uint32_t;
+  using hasher = Hash;
+  using key_equal = KeyEqual;
+  using const_iterator = Iter<true>;
+  // A set's elements are its keys and must not change in place.
+  using iterator = std::conditional_t<std::is_same_v<Key, Value>, const_iterator, Iter<false>>;
+
+  // Request for a default-constructed table, raised to the next listed size (193).
+  static constexpr std::uint32_t kDefaultBucketRequest = 100;
+
+  ChainedHashTable() : mBuckets(NextHashTableSize(kDefaultBucketRequest)) {}
+
+  // The copy has the source's bucket count and the same chains in the same order.
+  ChainedHashTable(const ChainedHashTable& other) : mBuckets(other.mBuckets.size()), mCount(other.mCount) {
+    for (std::size_t b = 0; b < other.mBuckets.size(); ++b) {
+      std::unique_ptr<Node>* tail = &mBuckets[b];
+      for (const Node* n = other.mBuckets[b].get(); n != nullptr; n = n->next.get()) {
+        *tail = std::make_unique<Node>(n->hash, n->value);
+        tail = &(*tail)->next;
+      }
+    }
+  }
+
+  // A moved-from table is empty; its next insertion gives it the default 193 buckets.
+  ChainedHashTable(ChainedHashTable&& other) noexcept
+      : mBuckets(std::move(other.mBuckets)), mCount(std::exchange(other.mCount, 0)) {
+    other.mBuckets.clear();
+  }
+
+  // Copy first, then swap: the target stays as it was when the copy fails, and
+  // self-assignment changes nothing.
+  ChainedHashTable& operator=(const ChainedHashTable& other) {
+    if (this != &other) {
+      ChainedHashTable copy(other);
+      swap(copy);
+    }
+    return *this;
+  }
+
+  ChainedHashTable& operator=(ChainedHashTable&& other) noexcept {
+    if (this != &other) {
+      ChainedHashTable taken(std::move(other));
+      swap(taken);
+    }
+    return *this;
+  }
+
+  ~ChainedHashTable() = default;
+
+  void swap(ChainedHashTable& other) noexcept {
+    mBuckets.swap(other.mBuckets);
+    std::swap(mCount, other.mCount);
+  }
+
+  size_type size() const noexcept { return mCount; }
+  bool empty() const noexcept { return mCount == 0; }
+  size_type bucket_count() const noexcept { return static_cast<size_type>(mBuckets.size()); }
+
+  iterator begin() noexcept { return MakeIterator(FirstNodeFrom(0)); }
+  iterator end() noexcept { return MakeIterator(nullptr); }
+  const_iterator begin() const noexcept { return const_iterator(FirstNodeFrom(0), this); }
+  const_iterator end() const noexcept { return const_iterator(nullptr, this); }
+  const_iterator cbegin() const noexcept { return begin(); }
+  const_iterator cend() const noexcept { return end(); }
+
+  // The first entry in chain order whose key is equal, or end().
+  iterator find(const Key& key) { return MakeIterator(FindNode(key, Hash{}(key))); }
+  const_iterator find(const Key& key) const { return const_iterator(FindNode(key, Hash{}(key)), this); }
+
+  size_type count(const Key& key) const {
+    const std::uint32_t h = Hash{}(key);
+    size_type n = 0;
+    if (mBuckets.empty()) return n;
+    for (const Node* node = mBuckets[BucketOf(h)].get(); node != nullptr; node = node->next.get())
+      if (Matches(*node, key, h)) ++n;
+    return n;
+  }
+
+  // Entries with equal keys stand next to each other in their chain.
+  std::pair<iterator, iterator> equal_range(const Key& key) {
+    const auto [first, last] = RangeNodes(key);
+    return {MakeIterator(first), MakeIterator(last)};
+  }
+  std::pair<const_iterator, const_iterator> equal_range(const Key& key) const {
+    const auto [first, last] = RangeNodes(key);
+    return {const_iterator(first, this), const_iterator(last, this)};
+  }
+
+  // Removes one entry and returns the position after it. end(), or a position
+  // of another table, removes nothing.
+  iterator erase(const_iterator pos) {
+    Node* const node = pos.mNode;
+    if (node == nullptr || mBuckets.empty()) return end();
+    std::unique_ptr<Node>* link = &mBuckets[BucketOf(node->hash)];
+    while (*link && link->get() != node) link = &(*link)->next;
+    if (!*link) return end();
+    Node* const following = NextNode(node);
+    std::unique_ptr<Node> doomed = std::move(*link);
+    *link = std::move(doomed->next);
+    --mCount;
+    return MakeIterator(following);
+  }
+
+  // Never shrinks the bucket count.
+  iterator erase(const_iterator first, const_iterator last) {
+    while (first != last && first != cend()) first = erase(first);
+    return MakeIterator(first.mNode);
+  }
+
+  // Removes every entry with an equal key; returns how many there were.
+  size_type erase(const Key& key) {
+    const auto [first, last] = equal_range(key);
+    const size_type before = mCount;
+    erase(first, last);
+    return before - mCount;
+  }
+
+  // Never shrinks the bucket count.
+  void clear() noexcept {
+    for (auto& head : mBuckets) head.reset();
+    mCount = 0;
+  }
+
+ protected:
+  // Growth check, then the key's chain is searched; an absent key gets a new node,
+  // built from args, at the front of its chain.
+  template <class... Args>
+  std::pair<iterator, bool> EmplaceUnique(const Key& key, Args&&... args) {
+    GrowBeforeInsert();
+    const std::uint32_t h = Hash{}(key);
+    if (Node* const found = FindNode(key, h)) return {MakeIterator(found), false};
+    std::unique_ptr<Node>& head = mBuckets[BucketOf(h)];
+    LinkNew(head, h, std::forward<Args>(args)...);
+    return {MakeIterator(head.get()), true};
+  }
+
+  // Growth check, then the new node goes directly behind the first node with an
+  // equal key, or at the front of its chain when the key is new.
+  template <class... Args>
+  iterator EmplaceEqual(const Key& key, Args&&... args) {
+    GrowBeforeInsert();
+    const std::uint32_t h = Hash{}(key);
+    Node* const found = FindNode(key, h);
+    std::unique_ptr<Node>& link = found != nullptr ? found->next : mBuckets[BucketOf(h)];
+    LinkNew(link, h, std::forward<Args>(args)...);
+    return MakeIterator(link.get());
+  }
+
+ private:
+  iterator MakeIterator(Node* node) const { return iterator(node, this); }
+
+  std::size_t BucketOf(std::uint32_t h) const noexcept { return h % static_cast<std::uint32_t>(mBuckets.size()); }
+
+  static bool Matches(const Node& node, const Key& key, std::uint32_t h) {
+    return node.hash == h && KeyEqual{}(KeyOf{}(node.value), key);
+  }
+
+  Node* FindNode(const Key& key, std::uint32_t h) const {
+    if (mBuckets.empty()) return nullptr;
+    for (Node* node = mBuckets[BucketOf(h)].get(); node != nullptr; node = node->next.get())
+      if (Matches(*node, key, h)) return node;
+    return nullptr;
+  }
+
+  std::pair<Node*, Node*> RangeNodes(const Key& key) const {
+    const std::uint32_t h = Hash{}(key);
+    Node* const first = FindNode(key, h);
+    if (first == nullptr) return {nullptr, nullptr};
+    Node* last = first;
+    while (last->next && Matches(*last->next, key, h)) last = last->next.get();
+    return {first, NextNode(last)};
+  }
+
+  Node* FirstNodeFrom(std::size_t bucket) const noexcept {
+    for (; bucket < mBuckets.size(); ++bucket)
+      if (mBuckets[bucket]) return mBuckets[bucket].get();
+    return nullptr;
+  }
+
+  Node* NextNode(const Node* node) const noexcept {
+    if (node->next) return node->next.get();
+    return FirstNodeFrom(BucketOf(node->hash) + 1);
+  }
+
+  // Puts a new node in front of whatever `link` points to.
+  template <class... Args>
+  void LinkNew(std::unique_ptr<Node>& link, std::uint32_t h, Args&&... args) {
+    if (mCount == UINT32_MAX) throw std::length_error("ChainedHashTable: too many entries");
+    auto node = std::make_unique<Node>(h, std::forward<Args>(args)...);
+    node->next = std::move(link);
+    link = std::move(node);
+    ++mCount;
+  }
+
+  // Before every insertion attempt, present key or not: a table that would then
+  // hold more entries than buckets grows to the next listed size.
+  void GrowBeforeInsert() {
+    GrowIfFull();
+    if (mBuckets.empty()) throw std::bad_alloc();  // a moved-from table that could not get its heads
+  }
+
+  void GrowIfFull() noexcept {
+    std::uint64_t needed = std::uint64_t{mCount} + 1;
+    if (needed <= mBuckets.size()) return;
+    if (mBuckets.empty()) needed = std::max<std::uint64_t>(needed, kDefaultBucketRequest);
+    const std::uint32_t size = NextHashTableSize(needed);
+    if (size > mBuckets.size()) Rehash(size);
+  }
+
+  // Old buckets in order 0, 1, 2, ...; each chain is taken from its head and every
+  // node pushed onto the front of its new chain. Nodes move, they are never copied.
+  // Without memory for the new heads the table stays as it was (chains just grow longer).
+  void Rehash(std::uint32_t size) noexcept {
+    Buckets fresh;
+    try {
+      fresh.resize(size);
+    } catch (const std::exception&) {
+      return;
+    }
+    for (auto& head : mBuckets) {
+      while (head) {
+        std::unique_ptr<Node> node = std::move(head);
+        head = std::move(node->next);
+        std::unique_ptr<Node>& target = fresh[node->hash % size];
+        node->next = std::move(target);
+        target = std::move(node);
+      }
+    }
+    mBuckets.swap(fresh);
+  }
+
+  Buckets mBuckets;
+  std::uint32_t mCount = 0;
+};
