@@ -1,0 +1,61 @@
+// Reader of per-read quality files: a ">" header line naming the read, then
+// lines of whitespace-separated integers, one per unpadded base.
+//
+// Every line passes through the shared buffer `readbuf` and is converted in
+// place, and one record serves for a whole file, so reading allocates nothing
+// per value. Between two calls of GetNextQuality the buffer keeps the header
+// line of the next record; a '^' in its first character means none is held.
+#include <string>
+
+#include "AceFile.h"
+#include "CLibraryAdditions.h"
+#include "ParseUtils.h"
+
+namespace {
+
+// One LF-terminated line into readbuf. The buffer is emptied first so that a
+// read that stores nothing (a stream already failed) leaves no stale text.
+void ReadLineIntoBuffer(std::istream& is) {
+  readbuf[0] = '\0';
+  is.getline(readbuf, static_cast<std::streamsize>(kReadBufferSize), '\n');
+}
+
+// Name: the first word at or after the header's second character.
+// Description: the rest of the line behind the one whitespace character
+// that ends the name.
+void TakeHeader(const char* line, SequenceQuality& quality) {
+  const std::string header(line);
+  int next = -1;
+  quality.mName = GetNextWSDelimitedString(header, 1, next);
+  if (next >= 0 && next < static_cast<int>(header.size()))
+    quality.mDescription.assign(header, static_cast<std::size_t>(next));
+}
+
+}  // namespace
+
+bool AceFile::GetNextQuality(std::istream& is, SequenceQuality& quality) {
+  quality.clear();  // keeps the capacity for the next record
+  quality.mName.clear();
+  quality.mDescription.clear();
+
+  if (readbuf[0] == '^') ReadLineIntoBuffer(is);
+  TakeHeader(readbuf, quality);
+
+  while (true) {
+    ReadLineIntoBuffer(is);
+    if (readbuf[0] == '>') break;  // the next record's header stays in readbuf
+    GetIntsFromLine(readbuf, quality);
+    // End of input, an over-long line or a read error ends the record.
+    if (!is.good()) break;
+  }
+  return !quality.empty();
+}
+
+void AceFile::GetReadsQuality(std::istream& is) {
+  SizeReadQualities();
+  readbuf[0] = '^';
+  SequenceQuality record;
+  do {
+    if (GetNextQuality(is, record)) AttachReadQuality(record);
+  } while (!is.eof() && !is.fail());
+}

@@ -1,0 +1,121 @@
+// Quality records of the placed reads and of the contigs: attaching records
+// to reads, copying the consensus qualities and forcing every record to the
+// length of its sequence.
+#include <iostream>
+
+#include "AceFile.h"
+
+namespace {
+
+constexpr int kFakeContigQuality = 20;
+constexpr int kFakeReadQuality = 0;
+
+// Fills the empty record `out` with one value per padded position of `read`:
+// 0 at each pad, the record's values in turn at the bases (taken from the
+// back when the read is complemented). A base left without a value gets
+// nothing and a message; values beyond the read's bases are dropped.
+void SpreadOverRead(const SequenceQuality& record, const Sequence& read,
+                    bool reversed, SequenceQuality& out) {
+  out.mName = record.mName;
+  out.mDescription = record.mDescription;
+  out.reserve(read.size());
+  const std::size_t count = record.size();
+  std::size_t k = 0;
+  for (const char base : read) {
+    if (base == '*') {
+      out.push_back(0);
+    } else if (k < count) {
+      out.push_back(reversed ? record[count - 1 - k] : record[k]);
+      ++k;
+    } else {
+      std::cerr << read.mName << " Hey tempsize=" << count << " idx=" << k
+                << "\t readsize=" << read.size() << '\n';
+    }
+  }
+}
+
+}  // namespace
+
+void AceFile::SizeReadQualities() {
+  for (Contig& contig : *this) contig.mReadQuality.resize(contig.mReads.size());
+}
+
+void AceFile::AttachReadQuality(const SequenceQuality& quality) {
+  const auto range = mReadContigs.equal_range(quality.mName);
+  for (auto entry = range.first; entry != range.second; ++entry) {
+    const int c = entry->second;
+    if (c < 0 || c >= size()) continue;
+    Contig& contig = (*this)[c];
+
+    const auto found = contig.mReadIdxMap.find(quality.mName);
+    if (found == contig.mReadIdxMap.end()) continue;
+    const int j = found->second;
+    if (j < 0 || static_cast<std::size_t>(j) >= contig.mReads.size() ||
+        static_cast<std::size_t>(j) >= contig.mReadQuality.size())
+      continue;
+    SequenceQuality& target = contig.mReadQuality[j];
+    if (!target.empty()) continue;  // an earlier record reached this read
+
+    // A read without a flag is taken as uncomplemented.
+    const bool complemented =
+        static_cast<std::size_t>(j) < contig.mComplement.size() &&
+        contig.mComplement[j] == 'C';
+    SpreadOverRead(quality, contig.mReads[j], complemented, target);
+  }
+}
+
+void AceFile::AddReadsQuality(SequenceQualityVector& quals) {
+  SizeReadQualities();
+  std::cout << "AceFile::Add " << quals.size() << " read qualities." << std::endl;
+  for (const SequenceQuality& quality : quals) AttachReadQuality(quality);
+}
+
+void AceFile::CopyBQToQuality() {
+  if (mContigQualities.size() < std::vector<Contig>::size())
+    mContigQualities.resize(std::vector<Contig>::size());
+  for (int i = 0; i < size(); ++i) {
+    const SequenceQuality& consensus = (*this)[i].mConsensusQuality;
+    mContigQualities[i].assign(consensus.begin(), consensus.end());
+  }
+}
+
+void AceFile::AddFakeQualityValues() {
+  // A contig without a record of its own is treated like one with an
+  // empty record.
+  if (mContigQualities.size() < std::vector<Contig>::size())
+    mContigQualities.resize(std::vector<Contig>::size());
+
+  for (int i = 0; i < size(); ++i) {
+    Contig& contig = (*this)[i];
+    const std::size_t length = contig.Sequence::size();
+
+    SequenceQuality& record = mContigQualities[i];
+    if (record.size() != length) {
+      if (!record.empty())
+        std::cerr << "Forcing quality size match:" << contig.mName
+                  << " size=" << length << " qual size=" << record.size()
+                  << " BQ.size=" << contig.mConsensusQuality.size() << '\n';
+      record.assign(length, kFakeContigQuality);
+    }
+
+    const std::size_t reads = contig.mReads.size();
+    if (contig.mReadQuality.size() != reads) {
+      if (!contig.mReadQuality.empty())
+        std::cerr << "Forcing size match: " << contig.mName
+                  << " read size=" << reads << contig.mName
+                  << " quality size=" << contig.mReadQuality.size() << '\n';
+      contig.mReadQuality.resize(reads);
+    }
+
+    for (std::size_t j = 0; j < reads; ++j) {
+      const Sequence& read = contig.mReads[j];
+      SequenceQuality& quality = contig.mReadQuality[j];
+      if (quality.size() == read.size()) continue;
+      if (!quality.empty())
+        std::cerr << "\t Forcing size to match: " << read.mName
+                  << " readsize=" << read.size()
+                  << " qual size=" << quality.size() << '\n';
+      quality.assign(read.size(), kFakeReadQuality);
+    }
+  }
+}
