@@ -40,9 +40,14 @@ public:
     // Stream whose state records damaged or unreadable data (see underflow).
     void SetOwner(std::ios* owner) { mOwner = owner; }
 
-protected:
-    int overflow(int c = EOF) override;
+    // Next character (0..255) or EOF; refills keep up to 4 put-back characters.
+    // Damaged, truncated or unreadable data ends the input like EOF, but is
+    // reported once on standard error and marks the owning stream bad.
     int underflow() override;
+    // Appends `c` (unless EOF) and writes out the pending output: `c`, or EOF
+    // on failure or when only flushing.
+    int overflow(int c = EOF) override;
+    // 0, or -1 when pending output cannot be written.
     int sync() override;
 
 private:
