@@ -1,0 +1,130 @@
+// Line reading through the shared buffer.
+#include "CLibraryAdditions.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TestFiles.h"
+
+namespace {
+
+struct LineRead {
+    bool ok;
+    std::string line;
+};
+
+LineRead Read(std::istream& is)
+{
+    std::string line = "stale text";
+    const bool ok = GetLine(is, line);
+    return {ok, line};
+}
+
+// Lines of a file's text split on LF, as a reader should see them.
+std::vector<std::string> SplitOnLF(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t lf = text.find('\n', start);
+        if (lf == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, lf - start));
+        start = lf + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST(GetLine, ReadsLinesAndReportsTheEnd)
+{
+    std::istringstream is("first\n\nlast without LF");
+    LineRead r = Read(is);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.line, "first");
+    r = Read(is);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.line, "");  // an empty line is a line
+    r = Read(is);
+    EXPECT_TRUE(r.ok);  // end of input alone is no failure
+    EXPECT_EQ(r.line, "last without LF");
+    EXPECT_TRUE(is.eof());
+    r = Read(is);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, "");  // never the text of an earlier call
+    EXPECT_STREQ(readbuf, "");
+}
+
+TEST(GetLine, FinalLineFeedEndsTheInput)
+{
+    std::istringstream is("only\n");
+    EXPECT_EQ(Read(is).line, "only");
+    EXPECT_FALSE(is.eof());
+    const LineRead r = Read(is);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, "");
+    EXPECT_TRUE(is.eof());
+    EXPECT_TRUE(is.fail());
+}
+
+TEST(GetLine, KeepsCarriageReturnAndStopsAtNul)
+{
+    std::istringstream crlf("ab\r\ncd");
+    EXPECT_EQ(Read(crlf).line, "ab\r");
+
+    std::istringstream nul(std::string("ab\0cd\nnext\n", 11));
+    const LineRead r = Read(nul);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.line, "ab");  // the rest of that line is dropped
+    EXPECT_EQ(Read(nul).line, "next");
+}
+
+TEST(GetLine, LineOfTheBufferLimitIsReadWhole)
+{
+    const std::string longest(kReadBufferSize - 1, 'A');
+    std::istringstream is(longest + "\nafter\n");
+    const LineRead r = Read(is);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.line, longest);
+    EXPECT_EQ(Read(is).line, "after");
+}
+
+TEST(GetLine, OverlongLineFailsTheStream)
+{
+    const std::string overlong(kReadBufferSize, 'B');
+    std::istringstream is(overlong + "\nafter\n");
+    LineRead r = Read(is);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, overlong.substr(0, kReadBufferSize - 1));
+    EXPECT_TRUE(is.fail());
+    EXPECT_FALSE(is.eof());
+    // The stream stays failed: every later call gives nothing.
+    r = Read(is);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, "");
+}
+
+TEST(GetLine, ReadsRealFilesLineByLine)
+{
+    // One file with LF line ends, one with CRLF and no final line feed.
+    for (const char* name : {"biopython/contig1.ace", "ugene/BL060C3.ace"}) {
+        SCOPED_TRACE(name);
+        const std::string path = testfiles::Fixture(name);
+        const std::vector<std::string> expected = SplitOnLF(testfiles::ReadFile(path));
+        ASSERT_FALSE(expected.empty());
+
+        std::ifstream is(path, std::ios::binary);
+        std::vector<std::string> lines;
+        std::string line;
+        while (GetLine(is, line))
+            lines.push_back(line);
+        EXPECT_EQ(lines, expected);
+    }
+}
