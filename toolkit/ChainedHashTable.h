@@ -188,6 +188,8 @@ class ChainedHashTable {
   size_type size() const noexcept { return mCount; }
   bool empty() const noexcept { return mCount == 0; }
   size_type bucket_count() const noexcept { return static_cast<size_type>(mBuckets.size()); }
+  // The bucket that holds, or would hold, the key (0 for a table without buckets).
+  size_type bucket(const Key& key) const { return mBuckets.empty() ? 0 : static_cast<size_type>(BucketOf(Hash{}(key))); }
 
   iterator begin() noexcept { return MakeIterator(FirstNodeFrom(0)); }
   iterator end() noexcept { return MakeIterator(nullptr); }

@@ -1,0 +1,301 @@
+// The table's fixed rules: string hash, size list, growth, rehash order, erasing,
+// copying and moving. IntSet and String2IntMultiMap serve as probes because int
+// keys make bucket positions easy to reason about (key k sits in bucket k % count).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "ChainedHashTable.h"
+#include "HashedContainers.h"
+
+namespace {
+
+// Allocations larger than this many bytes fail; lets a test make growth fail
+// while single nodes can still be allocated.
+std::size_t gLargestAllowedAllocation = std::numeric_limits<std::size_t>::max();
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (size > gLargestAllowedAllocation) throw std::bad_alloc();
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+template <class Container>
+std::vector<typename Container::value_type> Contents(const Container& c) {
+  return {c.begin(), c.end()};
+}
+
+std::vector<int> Values(const String2IntMultiMap& map, const std::string& key) {
+  std::vector<int> values;
+  for (auto [it, last] = map.equal_range(key); it != last; ++it) values.push_back(it->second);
+  return values;
+}
+
+// The elements of `all` that `wanted` holds, in the order of `all`.
+std::vector<int> Restricted(const std::vector<int>& all, const std::vector<int>& wanted) {
+  std::vector<int> kept;
+  for (int v : all)
+    for (int w : wanted)
+      if (v == w) kept.push_back(v);
+  return kept;
+}
+
+IntSet FilledIntSet(int first, int count) {
+  IntSet set;
+  for (int k = first; k < first + count; ++k) set.insert(k);
+  return set;
+}
+
+TEST(BasicStringHashF, HashesEveryByteAsSigned) {
+  struct Case {
+    std::string key;
+    std::uint32_t hash;
+  };
+  const Case cases[] = {
+      {"", 0u},
+      {"a", 97u},
+      {"abc", 3014u},
+      {"\xE9", 4294967273u},                  // 0xE9 counts as -23
+      {"\x80", 4294967168u},                  // -128
+      {"\x7F", 127u},
+      {std::string("a\0b", 3), 2523u},        // embedded zero takes part: (97*5+0)*5+98
+      {"ab\xFF", 2914u},                      // (97*5+98)*5 - 1
+  };
+  for (const Case& c : cases) EXPECT_EQ(BasicStringHashF{}(c.key), c.hash) << "key of length " << c.key.size();
+}
+
+TEST(BasicStringHashF, WrapsModulo2To32) {
+  // 14 bytes of 'z' overflow 32 bits; the result must be the wrapped value.
+  std::uint64_t h = 0;
+  for (int i = 0; i < 14; ++i) h = (5 * h + 'z') & 0xFFFFFFFFu;
+  EXPECT_EQ(BasicStringHashF{}(std::string(14, 'z')), h);
+}
+
+TEST(eqStr, ComparesLengthAndEveryByte) {
+  EXPECT_TRUE(eqStr{}("abc", "abc"));
+  EXPECT_TRUE(eqStr{}("", ""));
+  EXPECT_FALSE(eqStr{}("abc", "abd"));
+  EXPECT_FALSE(eqStr{}(std::string("a\0b", 3), std::string("a\0c", 3)));
+  EXPECT_FALSE(eqStr{}(std::string("a\0", 2), "a"));
+}
+
+TEST(NextHashTableSize, FirstListedSizeNotBelowRequest) {
+  struct Case {
+    std::uint64_t request;
+    std::uint32_t size;
+  };
+  const Case cases[] = {
+      {0, 53},           {1, 53},           {53, 53},
+      {54, 97},          {100, 193},        {193, 193},
+      {194, 389},        {390, 769},        {3221225474u, 4294967291u},
+      {4294967291u, 4294967291u},           {4294967292u, 4294967291u},
+      {std::uint64_t{1} << 40, 4294967291u},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NextHashTableSize(c.request), c.size) << "request " << c.request;
+  EXPECT_EQ(kHashTablePrimes.size(), 28u);
+}
+
+TEST(ChainedHashTable, GrowsWhenAnInsertionFindsItFull) {
+  IntSet set = FilledIntSet(0, 192);
+  set.insert(5);  // present, 192 entries: no growth
+  EXPECT_EQ(set.bucket_count(), 193u);
+  set.insert(192);  // the 193rd entry still fits
+  EXPECT_EQ(set.size(), 193u);
+  EXPECT_EQ(set.bucket_count(), 193u);
+  set.insert(193);
+  EXPECT_EQ(set.size(), 194u);
+  EXPECT_EQ(set.bucket_count(), 389u);
+  for (int k = 194; k < 389; ++k) set.insert(k);
+  EXPECT_EQ(set.bucket_count(), 389u);
+  set.insert(389);
+  EXPECT_EQ(set.bucket_count(), 769u);
+}
+
+TEST(ChainedHashTable, PresentKeyStillGrowsAFullTable) {
+  IntSet set = FilledIntSet(0, 193);
+  const auto [pos, inserted] = set.insert(7);
+  EXPECT_FALSE(inserted);
+  EXPECT_EQ(*pos, 7);
+  EXPECT_EQ(set.size(), 193u);
+  EXPECT_EQ(set.bucket_count(), 389u);
+}
+
+TEST(ChainedHashTable, RehashTakesOldBucketsInOrderAndPushesEachNodeToTheFront) {
+  // A=1, B=390, C=779 sit in old buckets 1, 4, 7 and all meet in new bucket 1 of 389.
+  // D=2 and E=75079 (2 + 193*389) share old bucket 2 and new bucket 2.
+  const std::vector<int> probes = {1, 390, 779, 2, 75079};
+  IntSet set;
+  for (int k : probes) set.insert(k);
+  for (int k = 1000; set.size() < 193; ++k) set.insert(k);
+  std::vector<int> before = Restricted(Contents(set), probes);
+  EXPECT_EQ(before, (std::vector<int>{1, 75079, 2, 390, 779}));  // E newest first in bucket 2
+
+  set.insert(1);  // full table: grows although 1 is present
+  ASSERT_EQ(set.bucket_count(), 389u);
+  // Later old buckets end up in front; nodes of one old bucket reverse.
+  EXPECT_EQ(Restricted(Contents(set), probes), (std::vector<int>{779, 390, 1, 2, 75079}));
+  EXPECT_EQ(set.bucket(779), 1u);
+}
+
+TEST(ChainedHashTable, EqualKeysReverseAtEveryRehash) {
+  String2IntMultiMap map;
+  for (int v : {1, 2, 3}) map.insert("k", v);
+  EXPECT_EQ(Values(map, "k"), (std::vector<int>{1, 3, 2}));
+  for (int i = 0; map.bucket_count() == 193u; ++i) map.insert("filler" + std::to_string(i), i);
+  EXPECT_EQ(Values(map, "k"), (std::vector<int>{2, 3, 1}));
+  for (int i = 1000; map.bucket_count() == 389u; ++i) map.insert("filler" + std::to_string(i), i);
+  EXPECT_EQ(Values(map, "k"), (std::vector<int>{1, 3, 2}));
+}
+
+TEST(ChainedHashTable, IteratesBucketsUpwardInChainOrder) {
+  IntSet set;
+  for (int k : {150, 200, -1, 7, 0}) set.insert(k);
+  // Buckets: 0 -> 0; 7 -> 7 then 200 (7 is newer); 107 -> -1; 150 -> 150.
+  EXPECT_EQ(Contents(set), (std::vector<int>{0, 7, 200, -1, 150}));
+  int visited = 0;
+  for (auto it = set.begin(); it != set.end(); it++) ++visited;
+  EXPECT_EQ(visited, 5);
+}
+
+TEST(ChainedHashTable, EraseRemovesFromAnyChainPosition) {
+  IntSet set;
+  for (int k : {7, 200, 393, 8}) set.insert(k);  // bucket 7 holds 393, 200, 7
+  auto next = set.erase(set.find(200));
+  EXPECT_EQ(*next, 7);
+  EXPECT_EQ(Contents(set), (std::vector<int>{393, 7, 8}));
+  next = set.erase(set.find(7));  // last of its chain: continues in the next bucket
+  EXPECT_EQ(*next, 8);
+  EXPECT_EQ(set.erase(set.end()), set.end());
+  EXPECT_EQ(set.erase(393), 1u);
+  EXPECT_EQ(set.erase(393), 0u);
+  EXPECT_EQ(Contents(set), (std::vector<int>{8}));
+  EXPECT_EQ(set.size(), 1u);
+}
+
+TEST(ChainedHashTable, PartialRangeEraseStopsAtLast) {
+  IntSet set;
+  for (int k : {1, 2, 3, 4}) set.insert(k);
+  auto last = set.erase(set.find(2), set.find(4));
+  EXPECT_EQ(*last, 4);
+  EXPECT_EQ(Contents(set), (std::vector<int>{1, 4}));
+}
+
+TEST(ChainedHashTable, EmptyingNeverShrinks) {
+  IntSet cleared = FilledIntSet(0, 194);
+  IntSet erased = cleared;
+  cleared.clear();
+  erased.erase(erased.begin(), erased.end());
+  for (IntSet* set : {&cleared, &erased}) {
+    EXPECT_TRUE(set->empty());
+    EXPECT_EQ(set->begin(), set->end());
+    EXPECT_EQ(set->bucket_count(), 389u);
+    // Refilled, 0 and 389 now share bucket 0 (newest first); a fresh table keeps them apart.
+    set->insert(0);
+    set->insert(389);
+    EXPECT_EQ(Contents(*set), (std::vector<int>{389, 0}));
+  }
+  IntSet fresh;
+  fresh.insert(0);
+  fresh.insert(389);
+  EXPECT_EQ(Contents(fresh), (std::vector<int>{0, 389}));
+}
+
+TEST(ChainedHashTable, CopyKeepsBucketCountAndChainOrder) {
+  IntSet source = FilledIntSet(0, 300);
+  for (int k : {1000, 1389, 1778}) source.insert(k);  // one chain of four in bucket 222 of 389
+  const IntSet copy(source);
+  EXPECT_EQ(copy.bucket_count(), source.bucket_count());
+  EXPECT_EQ(copy.size(), source.size());
+  EXPECT_EQ(Contents(copy), Contents(source));
+
+  IntSet assigned = FilledIntSet(0, 1000);  // 1543 buckets, assigned from a smaller table
+  assigned = source;
+  EXPECT_EQ(assigned.bucket_count(), 389u);
+  EXPECT_EQ(Contents(assigned), Contents(source));
+
+  assigned.insert(5000);  // copies are independent
+  EXPECT_EQ(source.count(5000), 0u);
+}
+
+TEST(ChainedHashTable, SelfAssignmentLeavesTheTableUnchanged) {
+  IntSet set = FilledIntSet(0, 10);
+  const auto before = Contents(set);
+  IntSet& alias = set;
+  set = alias;
+  EXPECT_EQ(Contents(set), before);
+  EXPECT_EQ(set.bucket_count(), 193u);
+}
+
+TEST(ChainedHashTable, MovedFromTableIsEmptyAndUsable) {
+  IntSet source = FilledIntSet(0, 300);
+  IntSet target(std::move(source));
+  EXPECT_EQ(target.size(), 300u);
+  EXPECT_EQ(target.bucket_count(), 389u);
+  // NOLINTNEXTLINE(bugprone-use-after-move): the moved-from state is what is tested
+  EXPECT_TRUE(source.empty());
+  EXPECT_EQ(source.find(3), source.end());
+  EXPECT_EQ(source.count(3), 0u);
+  EXPECT_EQ(source.begin(), source.end());
+  source.insert(3);
+  EXPECT_EQ(source.bucket_count(), 193u);
+  EXPECT_EQ(Contents(source), (std::vector<int>{3}));
+
+  IntSet assigned = FilledIntSet(0, 5);
+  assigned = std::move(target);
+  EXPECT_EQ(assigned.size(), 300u);
+}
+
+TEST(ChainedHashTable, FailedGrowthKeepsTheTableAsItWas) {
+  IntSet set = FilledIntSet(0, 193);
+  const auto before = Contents(set);
+  gLargestAllowedAllocation = 1000;  // nodes fit, 389 bucket heads do not
+  const auto [pos, inserted] = set.insert(193);
+  gLargestAllowedAllocation = std::numeric_limits<std::size_t>::max();
+  EXPECT_TRUE(inserted);
+  EXPECT_EQ(*pos, 193);
+  EXPECT_EQ(set.bucket_count(), 193u);
+  EXPECT_EQ(set.size(), 194u);
+  auto after = Contents(set);
+  EXPECT_EQ(Restricted(after, before), before);
+  for (int k = 0; k <= 193; ++k) EXPECT_EQ(set.count(k), 1u) << k;
+  set.insert(194);  // memory is back: the next insertion grows
+  EXPECT_EQ(set.bucket_count(), 389u);
+}
+
+TEST(ChainedHashTable, FailedNodeAllocationChangesNothing) {
+  String2IntMultiMap map;
+  map.insert("a", 1);
+  const std::string longKey(100, 'b');
+  gLargestAllowedAllocation = 64;  // the node fits, the copy of its key does not
+  EXPECT_THROW(map.insert(longKey, 2), std::bad_alloc);
+  gLargestAllowedAllocation = std::numeric_limits<std::size_t>::max();
+  EXPECT_EQ(map.size(), 1u);
+  EXPECT_EQ(map.count("a"), 1u);
+}
+
+TEST(ChainedHashTable, LongChainOfEqualKeysIsCopiedAndFreedSafely) {
+  // All entries share one chain; freeing it must not recurse node by node.
+  auto map = std::make_unique<String2IntMultiMap>();
+  const int n = 1000000;
+  for (int i = 0; i < n; ++i) map->insert("template", i);
+  EXPECT_EQ(map->count("template"), static_cast<std::uint32_t>(n));
+  String2IntMultiMap copy(*map);
+  EXPECT_EQ(copy.size(), static_cast<std::uint32_t>(n));
+  map.reset();
+  copy.clear();
+  EXPECT_TRUE(copy.empty());
+}
+
+}  // namespace
