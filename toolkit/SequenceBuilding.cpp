@@ -1,6 +1,8 @@
 // Building a Sequence's bases from strings and other sequences.
 #include "Sequence.h"
 
+#include "ParseUtils.h"
+
 #include <cstring>
 #include <string>
 
@@ -12,11 +14,7 @@ bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 void Sequence::InitFromString(std::string& s) {
   // The caller's string loses its whitespace too.
-  std::string kept;
-  kept.reserve(s.size());
-  for (const char c : s)
-    if (!IsWhiteSpace(c)) kept.push_back(c);
-  s.swap(kept);
+  StripWhiteSpace(s);
   insert(end(), s.begin(), s.end());
 }
 

@@ -1,0 +1,217 @@
+// Building, joining, transforming and printing the bases of a Sequence.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Sequence.h"
+
+namespace {
+
+Sequence Make(const std::string& bases, const std::string& name = "",
+              const std::string& description = "") {
+  Sequence s;
+  s.assign(bases.begin(), bases.end());
+  s.mName = name;
+  s.mDescription = description;
+  return s;
+}
+
+std::string Bases(const Sequence& s) { return std::string(s.begin(), s.end()); }
+
+}  // namespace
+
+TEST(SequenceBuilding, InitAndConcatenateFromStrings) {
+  Sequence s = Make("NN");
+  std::string text = " AC G\t\nT";
+  s.InitFromString(text);
+  EXPECT_EQ(Bases(s), "NNACGT");
+  EXPECT_EQ(text, "ACGT");
+
+  Sequence replaced = Make("TTTT");
+  replaced.InitFromCString("GA");
+  EXPECT_EQ(Bases(replaced), "GA");
+  char writable[] = "C";
+  replaced.InitFromCString(writable);
+  EXPECT_EQ(Bases(replaced), "C");
+
+  Sequence joined = Make("G");
+  joined.ConcatenateNonWhiteSpace(" a c\n");
+  joined.ConcatenateNonWhiteSpace(" \t\n");
+  joined.ConcatenateCString("*t");
+  joined.ConcatenateString(std::string("x \r", 3));
+  EXPECT_EQ(Bases(joined), "Gac*tx \r");
+}
+
+TEST(SequenceBuilding, ConcatenateStringSafeLeavesNulForNonBases) {
+  Sequence s;
+  s.ConcatenateStringSafe("AN-t");
+  EXPECT_EQ(Bases(s), std::string("A\0\0t", 4));
+  s.ConcatenateStringSafe("cG");
+  EXPECT_EQ(Bases(s), std::string("A\0\0tcG", 6));
+}
+
+TEST(SequenceBuilding, ConcatenateWithItselfDoubles) {
+  Sequence s = Make("ACG");
+  s.Concatenate(s);
+  EXPECT_EQ(Bases(s), "ACGACG");
+  s.Concatenate(Make("T*"));
+  EXPECT_EQ(Bases(s), "ACGACGT*");
+}
+
+TEST(SequenceBuilding, GetSubSequenceClampsAndNamesTheRange) {
+  const Sequence source = Make("ACGTACGTAC", "r1", "d");
+  struct Case {
+    long start, end;
+    std::string bases, description;
+  };
+  const std::vector<Case> cases = {
+      {-5, 2, "ACG", "d[0,2]"},
+      {3, 100, "TACGTAC", "d[3,9]"},
+      {4, 4, "A", "d[4,4]"},
+  };
+  for (const Case& c : cases) {
+    Sequence out = Make("old", "o", "od");
+    out.mPadded2Depadded = {7};
+    source.GetSubSequence(out, c.start, c.end);
+    EXPECT_EQ(Bases(out), c.bases) << c.start << ".." << c.end;
+    EXPECT_EQ(out.mDescription, c.description);
+    EXPECT_EQ(out.mName, "r1");
+    EXPECT_EQ(out.mPadded2Depadded, std::vector<int>{7});
+  }
+
+  const std::vector<std::pair<long, long>> empties = {{5, 4}, {0, -1}, {10, 12}};
+  for (const auto& [start, end] : empties) {
+    Sequence out = Make("old", "o", "od");
+    source.GetSubSequence(out, start, end);
+    EXPECT_TRUE(out.empty()) << start << ".." << end;
+    EXPECT_EQ(out.mName, "o");
+    EXPECT_EQ(out.mDescription, "od");
+  }
+}
+
+TEST(SequenceBuilding, GetSubSequenceIntoItself) {
+  Sequence s = Make("ACGTAC", "r", "d");
+  s.GetSubSequence(s, 2, 3);
+  EXPECT_EQ(Bases(s), "GT");
+  EXPECT_EQ(s.mDescription, "d[2,3]");
+  EXPECT_EQ(s.mName, "r");
+}
+
+TEST(SequenceBaseChecks, ClassifiesCharacters) {
+  for (char c : std::string("ACGTacgt")) {
+    EXPECT_TRUE(Sequence::IsBase(c)) << c;
+    EXPECT_TRUE(Sequence::IsBaseNX(c)) << c;
+  }
+  for (char c : std::string("NXnx")) {
+    EXPECT_FALSE(Sequence::IsBase(c)) << c;
+    EXPECT_TRUE(Sequence::IsBaseNX(c)) << c;
+  }
+  for (char c : std::string("*-U \0", 5)) EXPECT_FALSE(Sequence::IsBaseNX(c)) << int(c);
+}
+
+TEST(SequenceBaseChecks, OnlyUpperCaseBasesIsABitTest) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"ACGT", true}, {"", true}, {"ACGN", false}, {"ACG*", false},
+      {"acgt", false}, {"ACGX", false}, {"ACG-", false}};
+  for (const auto& [bases, expected] : cases)
+    EXPECT_EQ(Make(bases).OnlyUpperCaseBases(), expected) << bases;
+}
+
+TEST(SequenceBaseChecks, RangeChecksStayInsideTheBases) {
+  const Sequence s = Make("acGTNn");
+  EXPECT_TRUE(s.OnlyUpperCaseBases(2, 2));
+  EXPECT_FALSE(s.OnlyUpperCaseBases(1, 2));
+  EXPECT_TRUE(s.ContainsOnlyBasesSafe(0, 4));
+  EXPECT_FALSE(s.ContainsOnlyBasesSafe(3, 2));
+  EXPECT_FALSE(s.ContainsOnlyBasesSafe());
+  EXPECT_TRUE(Make("ACgt").ContainsOnlyBasesSafe());
+  EXPECT_TRUE(s.ContainsNonBaseSafe(3, 2));
+  EXPECT_FALSE(s.ContainsNonBaseSafe(0, 4));
+
+  // Ranges reaching outside are clipped; negative counts are empty.
+  EXPECT_TRUE(s.OnlyUpperCaseBases(2, -5));
+  EXPECT_TRUE(s.ContainsOnlyBasesSafe(-3, 5));
+  EXPECT_FALSE(s.ContainsOnlyBasesSafe(-3, 8));
+  EXPECT_TRUE(s.ContainsOnlyBasesSafe(6, 1000));
+  EXPECT_FALSE(s.ContainsNonBaseSafe(100, 5));
+  EXPECT_TRUE(s.ContainsNonBaseSafe(4, 2147483647));
+  EXPECT_TRUE(s.OnlyUpperCaseBases(-2147483647 - 1, -1));
+}
+
+TEST(SequenceTransforms, CaseComplementAndNify) {
+  struct Case {
+    std::string input;
+    void (Sequence::*transform)();
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"AcN*g", &Sequence::ReverseComplement, "c*NgT"},  // case kept per base
+      {"ACGTN-", &Sequence::Complement, "TGCAN-"},
+      {"acgtnX", &Sequence::Complement, "tgcanX"},
+      {"AcXN*t", &Sequence::Nify, "Acnnnt"},
+      {"AC*g", &Sequence::Reverse, "g*CA"},
+      {"AcN*[z", &Sequence::ToLowerCase, "acn*[z"},
+      {"aCn*{Z", &Sequence::ToUpperCase, "ACN*{Z"},
+  };
+  for (const Case& c : cases) {
+    Sequence s = Make(c.input, "n", "d");
+    (s.*c.transform)();
+    EXPECT_EQ(Bases(s), c.expected) << c.input;
+    EXPECT_EQ(s.mName, "n");
+    EXPECT_EQ(s.mDescription, "d");
+  }
+}
+
+TEST(SequenceTransforms, TrimMasksOnlyInsideTheSequence) {
+  struct Case {
+    long left, right;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {1, 8, "XXGTACGTXX"},   {-1, 10, "ACGTACGTAC"}, {0, 9, "XCGTACGTAX"},
+      {20, -1, "XXXXXXXXXX"}, {-5, 0, "XXXXXXXXXX"},  {-1, -3, "ACGTACGTAC"},
+      {9223372036854775807L, 10, "XXXXXXXXXX"},
+  };
+  for (const Case& c : cases) {
+    Sequence s = Make("ACGTACGTAC");
+    s.Trim(c.left, c.right);
+    EXPECT_EQ(Bases(s), c.expected) << c.left << "," << c.right;
+  }
+  Sequence empty;
+  empty.Trim(3, 0);
+  EXPECT_TRUE(empty.empty());
+}
+
+TEST(SequenceTransforms, ComputeGCStatsLowerCasesAndCounts) {
+  Sequence s = Make("ACGcg*");
+  int length = -1, gc = -1, cpg = -1;
+  s.ComputeGCStats(length, gc, cpg);
+  EXPECT_EQ(length, 6);
+  EXPECT_EQ(gc, 4);
+  EXPECT_EQ(cpg, 2);
+  EXPECT_EQ(Bases(s), "acgcg*");
+
+  Sequence one = Make("c");
+  one.ComputeGCStats(length, gc, cpg);
+  EXPECT_EQ(length, 1);
+  EXPECT_EQ(gc, 1);
+  EXPECT_EQ(cpg, 0);
+}
+
+TEST(SequenceOutput, PrintAndCopy) {
+  const Sequence s = Make("AC", "c1", "x");
+  std::ostringstream printed, bases;
+  s.Print(printed);
+  s.PrintSeq(bases);
+  EXPECT_EQ(printed.str(), "c1 x\nAC\n");
+  EXPECT_EQ(bases.str(), "AC\n");
+
+  std::string text = "pre";
+  s.CopyToString(text);
+  EXPECT_EQ(text, "preAC");
+  char buffer[4] = {'z', 'z', 'z', 'z'};
+  s.CopyToCString(buffer);
+  EXPECT_STREQ(buffer, "AC");
+}
