@@ -135,6 +135,10 @@ bool FindToken(std::istream& is, const std::string& key, std::string& line);
 // FindToken, then requires the occurrence found to be a record key.
 bool FindTokenPlusWS(std::istream& is, const std::string& key,
                      std::string& line);
+// FindTokenPlusWS that gives up, false, at a record line of one of
+// laterKeys (a later section), which it leaves in line.
+bool FindSectionKey(std::istream& is, const std::string& key, std::string& line,
+                    const std::vector<std::string>& laterKeys);
 
 // One ACE assembly: a vector of contigs in file order, the indexes and counts
 // across contigs, statistics, settings and the streaming reader's state.

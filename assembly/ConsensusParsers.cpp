@@ -1,0 +1,72 @@
+// Parsers of a contig's CO line with its consensus, and of its BQ record.
+#include <iostream>
+
+#include "AceFile.h"
+#include "CLibraryAdditions.h"
+#include "ParseUtils.h"
+
+std::string AceFile::ParseCO(std::istream& is, std::string& line, int& contig) {
+  if (contig < 0 || contig >= size()) {
+    // More contigs than the AS line announced: this one is not stored, and
+    // the reader stops here with everything parsed so far kept.
+    std::cerr << "ContigNum=" << contig << " (*this).size=" << size() << std::endl;
+    mInputEnded = true;
+    return line;
+  }
+  Contig& c = (*this)[contig];
+  c.clear();
+  c.mReads.clear();
+  c.mAlignStart.clear();
+  c.mComplement.clear();
+
+  int next = 0;
+  c.mName = GetNextWSDelimitedString(line, 2, next);
+  c.mNumPaddedBases = GetNextInteger(line, next, next);
+  c.mNumReads = GetNextInteger(line, next, next);
+  c.mNumBaseSeqs = GetNextInteger(line, next, next);
+
+  while (true) {
+    if (!GetLine(is, line)) {
+      line.clear();
+      break;
+    }
+    if (ContainsWSPadded(line, "BQ") || ContainsOnlyWS(line)) break;
+    c.ConcatenateString(line);
+    if (is.eof()) break;
+  }
+  if (c.mNumPaddedBases != c.size()) {
+    std::cerr << "WARNING: PaddedBases = " << c.mNumPaddedBases
+              << " C.mConsensus.size=" << c.size() << std::endl;
+  }
+  return line;
+}
+
+std::string AceFile::ParseBQ(std::istream& is, std::string& line, int& contig) {
+  Contig& c = (*this)[contig];
+  SequenceQuality& quality = c.mConsensusQuality;
+  quality.clear();
+  const std::size_t length = c.Sequence::size();
+  std::size_t column = 0;
+  std::vector<int> values;
+
+  while (true) {
+    if (!GetLine(is, line)) {
+      line.clear();
+      break;
+    }
+    if (ContainsWSPadded(line, "AF") || ContainsOnlyWS(line)) break;
+    values.clear();
+    GetIntsFromLine(line, values);
+    for (const int value : values) {
+      // Pad columns carry no value in the record: they get 0.
+      while (column < length && c[column] == '*') {
+        quality.push_back(0);
+        ++column;
+      }
+      quality.push_back(value);
+      ++column;
+    }
+    if (is.eof()) break;
+  }
+  return line;
+}

@@ -1,0 +1,50 @@
+// One contig of an ACE file: its CO record, then the BQ, AF, BS and RD
+// sections in that order.
+#include "AceFile.h"
+
+namespace {
+
+using SectionParser = std::string (AceFile::*)(std::istream&, std::string&, int&);
+
+struct Section {
+  std::string key;
+  SectionParser parse;
+  // Keys that begin a later section of this contig, or the next contig. The
+  // search for `key` gives up at them, so a section that a contig lacks is
+  // left empty instead of being taken from what follows.
+  std::vector<std::string> laterKeys;
+};
+
+const std::vector<Section>& Sections() {
+  static const std::vector<Section> sections = {
+      {"BQ", &AceFile::ParseBQ, {"AF", "BS", "RD", "CO"}},
+      {"AF", &AceFile::ParseAF, {"BS", "RD", "CO"}},
+      {"BS", &AceFile::ParseBS, {"RD", "CO"}},
+      {"RD", &AceFile::ParseRD, {"CO"}},
+  };
+  return sections;
+}
+
+bool StartsLaterSection(const std::string& line, const std::vector<std::string>& keys) {
+  for (const std::string& key : keys) {
+    if (ContainsWSPadded(line, key)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool AceFile::ParseContig(std::istream& is, std::string& line, int contig) {
+  if (!FindTokenPlusWS(is, "CO", line)) return false;
+  line = ParseCO(is, line, contig);
+  if (contig < 0 || contig >= size()) return false;  // not stored
+
+  for (const Section& section : Sections()) {
+    if (FindSectionKey(is, section.key, line, section.laterKeys)) {
+      line = (this->*section.parse)(is, line, contig);
+    } else if (!StartsLaterSection(line, section.laterKeys)) {
+      break;  // the input ended, or the key occurred unusably
+    }
+  }
+  return true;
+}

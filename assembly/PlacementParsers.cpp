@@ -1,0 +1,44 @@
+// Parsers of the AF run (read orientation and align start) and the BS run
+// (base segments) of a contig.
+#include "AceFile.h"
+#include "CLibraryAdditions.h"
+#include "ParseUtils.h"
+
+std::string AceFile::ParseAF(std::istream& is, std::string& line, int& contig) {
+  Contig& c = (*this)[contig];
+  // The i-th AF line belongs to the i-th read; its read name is not used.
+  for (std::size_t i = 0;; ++i) {
+    c.mReads.resize(i + 1);
+    c.mAlignStart.resize(i + 1);
+    c.mComplement.resize(i + 1);
+    int next = 0;
+    GetNextWSDelimitedString(line, 2, next);
+    const std::string flag = GetNextWSDelimitedString(line, next, next);
+    c.mComplement[i] = flag.empty() ? '\0' : flag[0];
+    c.mAlignStart[i] = GetNextInteger(line, next, next);
+
+    if (!GetLine(is, line)) {
+      line.clear();
+      return line;
+    }
+    if (!ContainsWSPadded(line, "AF")) return line;
+  }
+}
+
+std::string AceFile::ParseBS(std::istream& is, std::string& line, int& contig) {
+  Contig& c = (*this)[contig];
+  for (std::size_t i = 0;; ++i) {
+    c.mBaseSegments.resize(i + 1);
+    BaseSegment& segment = c.mBaseSegments[i];
+    int next = 0;
+    segment.mStart = GetNextInteger(line, 2, next);
+    segment.mEnd = GetNextInteger(line, next, next);
+    segment.mReadName = GetNextWSDelimitedString(line, next, next);
+
+    if (!GetLine(is, line)) {
+      line.clear();
+      return line;
+    }
+    if (!ContainsWSPadded(line, "BS")) return line;
+  }
+}

@@ -1,0 +1,65 @@
+// Parser of a contig's read section: per read an RD line with the padded
+// read, then its QA and DS lines, with tag blocks and other lines between.
+#include <iostream>
+
+#include "AceFile.h"
+#include "CLibraryAdditions.h"
+#include "ParseUtils.h"
+
+namespace {
+
+// Appends the read's lines up to a whitespace-only line, which is consumed,
+// or the end of the input.
+void ReadBases(std::istream& is, std::string& line, Sequence& read) {
+  while (GetLine(is, line) && !ContainsOnlyWS(line)) {
+    read.ConcatenateString(line);
+    if (is.eof()) return;
+  }
+}
+
+// The DS text: everything after the first blank, the whole line without one.
+std::string Description(const std::string& line) {
+  const std::size_t blank = line.find(' ');
+  return blank == std::string::npos ? line : line.substr(blank + 1);
+}
+
+}  // namespace
+
+std::string AceFile::ParseRD(std::istream& is, std::string& line, int& contig) {
+  Contig& c = (*this)[contig];
+  std::size_t read = 0;
+  // Read `read` has its RD line but not yet its DS line. An RD that follows
+  // such a read starts the next read rather than merging into it.
+  bool awaitingDS = false;
+
+  while (true) {
+    if (ContainsWSPadded(line, "RD")) {
+      if (awaitingDS) ++read;
+      c.mReads.resize(read + 1);
+      Sequence& r = c.mReads[read];
+      r = Sequence();
+      int next = 0;
+      r.mName = GetNextWSDelimitedString(line, 2, next);
+      awaitingDS = true;
+      ReadBases(is, line, r);
+    } else if (ContainsWSPadded(line, "DS")) {
+      if (awaitingDS) {
+        c.mReads[read].mDescription = Description(line);
+        c.RecordTemplateInfo(static_cast<int>(read));
+        ++read;
+        awaitingDS = false;
+      } else {
+        std::cerr << "WARNING: contig " << c.mName
+                  << ": DS line without a read, ignored: " << line << std::endl;
+      }
+    } else if (ContainsWSPadded(line, "QA")) {
+      c.mQALines.push_back(line);
+    } else if (ContainsWSPadded(line, "CO")) {
+      return line;
+    }
+    if (!GetLine(is, line)) {
+      line.clear();
+      return line;
+    }
+  }
+}
