@@ -86,6 +86,9 @@ TEST(SequenceQuality, TrimZeroesOnlyInsideTheRecord) {
     q.Trim(c.left, c.right);
     EXPECT_EQ(Values(q), c.expected) << c.left << "," << c.right;
   }
+  SequenceQuality empty;
+  empty.Trim(3, 0);
+  EXPECT_TRUE(empty.empty());
 }
 
 TEST(SequenceQuality, ConcatenateAndReverse) {

@@ -61,6 +61,9 @@ int SequenceQuality::RFindPhred20() const {
 
 void SequenceQuality::Trim(long left, long right) {
   const long count = static_cast<long>(size());
-  if (left >= 0) std::fill(begin(), begin() + std::min(left, count - 1) + 1, 0);
+  if (left >= 0) {
+    const long masked = std::min(left, count - 1) + 1;
+    std::fill(begin(), begin() + masked, 0);
+  }
   if (right >= 0 && right < count) std::fill(begin() + right, end(), 0);
 }

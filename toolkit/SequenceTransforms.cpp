@@ -29,7 +29,10 @@ void Sequence::Nify() {
 
 void Sequence::Trim(long left, long right) {
   const long count = static_cast<long>(size());
-  if (left >= 0) std::fill(begin(), begin() + std::min(left, count - 1) + 1, 'X');
+  if (left >= 0) {
+    const long masked = std::min(left, count - 1) + 1;
+    std::fill(begin(), begin() + masked, 'X');
+  }
   if (right >= 0 && right < count) std::fill(begin() + right, end(), 'X');
 }
 
