@@ -7,7 +7,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
+#include <vector>  // sprintf's formatting array
 
 namespace {
 
@@ -46,10 +46,12 @@ std::string ftoa(float x, std::string format)
     const int needed = std::snprintf(nullptr, 0, format.c_str(), value);
     if (needed <= 0)
         return std::string();
-    const int length = std::min(needed, kMaxFormattedLength);
-    std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-    std::snprintf(buffer.data(), buffer.size(), format.c_str(), value);
-    return std::string(buffer.data());
+    // Format straight into the result, cut to the longest text allowed.
+    const std::size_t length = static_cast<std::size_t>(std::min(needed, kMaxFormattedLength));
+    std::string text(length + 1, '\0');
+    std::snprintf(text.data(), text.size(), format.c_str(), value);
+    text.resize(std::char_traits<char>::length(text.c_str()));  // up to the first NUL
+    return text;
 }
 
 int atoi(const std::string& s)
