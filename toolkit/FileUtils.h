@@ -1,0 +1,58 @@
+// File utilities: status, date stamps, names, open-or-exit, file-of-filenames
+// lists, and an input stream that finds a file with or without ".gz".
+#pragma once
+
+#include "gzstream.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+// Size in bytes from the file status (clamped to the int range), or -1 when
+// the status cannot be read.
+int FileSize(const std::string& name);
+
+// True when the file's status-change date, in local time, lies after the
+// given date (month 1..12, day 1..31); false for the same date or when the
+// status cannot be read.
+bool FileIsNewerThan(const std::string& name, int year, int month, int day);
+
+// "YYYYMMDD" of the file's status-change time in local time, or "00000000"
+// when the status cannot be read.
+std::string GetDateStamp(const std::string& name);
+
+// True when the file can be opened for reading.
+bool FileExists(const std::string& name);
+
+// The first base + n + suffix (n = 0, 1, 2, ...) that FileExists rejects;
+// the empty string if every n up to the int maximum is taken.
+std::string UniquifyName(const std::string& base, const std::string& suffix);
+
+// Open `name` on the caller's stream (for reading, or for writing from an
+// empty file), or print "Unable to open <name>" on standard error and exit(1).
+void OpenOrDie(const std::string& name, std::ifstream& in);
+void OpenOrDie(const std::string& name, std::ofstream& out);
+
+// Text after the last '.' of the whole name (directories included), or "".
+std::string GetFileSuffix(const std::string& name);
+
+// Appends the names listed one per line in the list file, with every blank,
+// TAB and LF removed and empty results skipped.
+void ReadFOF(const std::string& fofName, std::vector<std::string>& names);
+void ReadFOF(const char* fofName, std::vector<std::string>& names);
+
+// Writes the names one per line to the list file (created or emptied).
+void WriteFOF(const std::string& fofName, const std::vector<std::string>& names);
+
+// An igzstream that finds its file whether or not the given name carries
+// the ".gz" suffix.
+class ivrxstream : public igzstream {
+public:
+    using igzstream::open;
+    // Opens the first readable file of: the name, the name without its last
+    // ".gz", the name + ".gz". True when one was found and opened.
+    bool open(std::string name);
+
+private:
+    bool OpenFound(const std::string& path);
+};
