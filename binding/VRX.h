@@ -1,0 +1,91 @@
+// The object behind one Java handle: one assembly read batch by batch and the
+// per-column result arrays that Java fetches element by element.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "AceFile.h"
+
+// Java computes one array for one contig, then reads it with the matching
+// Get operation; each array keeps its contents until the next Compute call
+// that fills or empties it. Contig indexes run from 0 to size() - 1; other
+// indexes are answered with the "none" result of each operation.
+class Ace {
+ public:
+  AceFile mAceFile;
+  // End points of the wrongly oriented templates of the last contig asked.
+  std::vector<int> mRStart1;
+  std::vector<int> mREnd1;
+  std::vector<int> mRStart2;
+  std::vector<int> mREnd2;
+  // Per-column arrays, one element per padded consensus column.
+  std::vector<int> mTemplateSpan;
+  std::vector<int> mTemplateCoverage;
+  std::vector<int> mBadTemplateCoverage;
+  std::vector<int> mCoverage;
+  std::vector<int> mQuality;
+  std::vector<int> mBACCoverage;
+  std::vector<int> mWGSCoverage;
+  std::vector<int> mHQDescrepency;
+
+  // Reading the assembly.
+  int size() const;
+  int ContigNum() const;
+  // The AS read count; -1 when the file cannot be opened or this Ace has
+  // already opened one (an Ace reads one file in its life).
+  int Open(const char* path);
+  // The read count of the batch when it exceeds 249, -1 at the end of the file.
+  int ReadContigBatch();
+  void Close();
+
+  // Contig counts and names; -1 (no name) for an index outside the contigs.
+  int GetNumReads(int c) const;
+  int GetContigSize(int c) const;
+  std::optional<std::string_view> GetContigName(int c) const;
+
+  // Read qualities and the characters of reads under a column.
+  // The number of read records that this call filled, -1 when the file
+  // cannot be opened (the later steps still run, so the arrays stay usable).
+  int GetReadQuality(const char* path);
+  char GetAlignedCharacter(int c, int read, int column) const;
+  std::string GetAlignedCharacters(int c, int from, int to, int column) const;
+
+  // Per-column arrays of contig c.
+  void ComputeCoverage(int c);
+  void ComputeHQDescrepency(int c);
+  void ComputeWGSBACCoverage(int c);
+  void ComputeTemplateCoverage(int c);
+  void ComputeBadTemplateCoverage(int c);
+  void ComputeTemplateSpan(int c);
+  void ComputeQuality(int c);
+
+  // Element i of an array, -1 outside it.
+  int GetCoverage(int i) const;
+  int GetHQDescrepency(int i) const;
+  int GetWGSCoverage(int i) const;
+  int GetBACCoverage(int i) const;
+  int GetTemplateCoverage(int i) const;
+  int GetBadTemplateCoverage(int i) const;
+  int GetTemplateSpan(int i) const;
+  int GetQuality(int i) const;
+
+  // Bad templates of contig c, from the template records that the last
+  // ComputeBadTemplateCoverage or ComputeTemplateSpan of c stored; each is
+  // also listed on standard output.
+  void ComputeBadTemplateEndPoints(int c);
+  int GetNumBadTemplates() const;
+  int GetRStart1(int i) const;
+  int GetREnd1(int i) const;
+  int GetRStart2(int i) const;
+  int GetREnd2(int i) const;
+
+ private:
+  // Element i of an array, -1 when i lies outside it.
+  static int ElementAt(const std::vector<int>& array, int i);
+  bool IsContig(int c) const { return c >= 0 && c < size(); }
+  Contig& ContigAt(int c) { return mAceFile[static_cast<size_t>(c)]; }
+  const Contig& ContigAt(int c) const { return mAceFile[static_cast<size_t>(c)]; }
+};
