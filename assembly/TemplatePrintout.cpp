@@ -1,0 +1,25 @@
+// Text listing of a contig's template records with the mean span.
+#include <limits>
+#include <ostream>
+#include <vector>
+
+#include "AceFile.h"
+
+void Contig::PrintTemplateInfo(std::ostream& os) {
+  std::vector<TemplateInfo> templates;
+  GetTemplateInfo(templates);
+  double spanSum = 0;
+  for (const TemplateInfo& t : templates) {
+    os << t.mName << " (" << t.mSpan << ")\t" << t.mRead1Name << "(" << t.mRead1Direction << ","
+       << t.mRead1Complement << ")\t" << t.mRead1Start << "\t" << t.mRead1Length << "\t";
+    if (!t.mRead2Name.empty())
+      os << t.mRead2Name << "(" << t.mRead2Direction << "," << t.mRead2Complement << ")\t" << t.mRead2Start
+         << "\t" << t.mRead2Length << "\t";
+    os << "\n";
+    spanSum += t.mSpan;
+  }
+  // With no records the mean is not a number, written as the stream writes one.
+  const double meanSpan = templates.empty() ? std::numeric_limits<double>::quiet_NaN()
+                                            : spanSum / static_cast<double>(templates.size());
+  os << "\nTotal pairs: " << templates.size() << "\tAverage insert size: " << meanSpan << "\n\n";
+}
