@@ -1,10 +1,13 @@
 // Streaming ACE reader: Open reads the AS line and sizes the contig vector,
 // ReadContigBatch parses the following contigs in portions of more than 249
 // reads, Close closes the file. The contigs stay in the AceFile.
+#include <algorithm>
 #include <climits>
 #include <iostream>
 #include <new>
 #include <stdexcept>
+
+#include <unistd.h>
 
 #include "AceFile.h"
 #include "CLibraryAdditions.h"
@@ -13,6 +16,18 @@
 namespace {
 
 constexpr long long kBatchReads = 249;
+
+// Whether `contigs` default contigs fit in physical memory. A default contig
+// holds four empty hash tables of 193 buckets besides its own members. The
+// check keeps a damaged AS line from driving the process out of memory,
+// where an allocation may not fail but the system kills the process.
+bool CanHold(int contigs) {
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || pageSize <= 0) return true;
+  const double perContig = sizeof(Contig) + 4 * 193 * sizeof(void*);
+  return contigs * perContig <= static_cast<double>(pages) * pageSize;
+}
 
 }  // namespace
 
@@ -37,9 +52,15 @@ int AceFile::Open(std::string path) {
   int next = 0;
   const int contigs = std::max(0, GetNextInteger(header, 0, next));
   const int reads = std::max(0, GetNextInteger(header, next, next));
-  try {
-    resize(contigs);
-  } catch (const std::exception&) {
+  bool held = CanHold(contigs);
+  if (held) {
+    try {
+      resize(contigs);
+    } catch (const std::exception&) {  // bad_alloc, length_error
+      held = false;
+    }
+  }
+  if (!held) {
     std::cerr << "AceFile::Open: " << path << ": cannot hold the " << contigs
               << " contigs of its AS line." << std::endl;
     mStream.close();
