@@ -1,0 +1,102 @@
+import java.util.Locale;
+
+/**
+ * Reads an ACE file batch by batch through libOrbisk and prints one line per
+ * contig: index, name, padded size and read count. Given a per-read quality
+ * file as well, it loads the qualities after each batch and adds the mean read
+ * coverage, the mean template coverage, the number of columns covered by
+ * wrongly oriented templates, the number of high-quality discrepancies and the
+ * number of wrongly oriented templates. Fields are separated by TABs.
+ *
+ * Usage: java -Djava.library.path=DIR OrbiskExample ACE [QUAL]
+ */
+public final class OrbiskExample {
+    private OrbiskExample() {
+    }
+
+    public static void main(String[] args) {
+        if (args.length < 1 || args.length > 2) {
+            System.err.println("usage: OrbiskExample ACE [QUAL]");
+            System.exit(2);
+        }
+        String acePath = args[0];
+        String qualityPath = args.length == 2 ? args[1] : null;
+
+        long ace = VRXJNI.new_Ace();
+        try {
+            if (VRXJNI.Ace_Open(ace, acePath) < 0) {
+                System.exit(1);
+            }
+            int printed = 0;
+            boolean ended = false;
+            while (!ended) {
+                ended = VRXJNI.Ace_ReadContigBatch(ace) == -1;
+                if (qualityPath != null) {
+                    VRXJNI.Ace_GetReadQuality(ace, qualityPath);
+                }
+                printed = printReadContigs(ace, printed, ended, qualityPath != null);
+            }
+            VRXJNI.Ace_Close(ace);
+        } finally {
+            VRXJNI.delete_Ace(ace);
+        }
+    }
+
+    /**
+     * Prints the contigs from index {@code first} on that the batches have read:
+     * those with a name, or all of them once the file has ended. Returns the
+     * index of the first contig not printed.
+     */
+    private static int printReadContigs(long ace, int first, boolean ended, boolean withQualities) {
+        int contigs = VRXJNI.Ace_size(ace);
+        int c = first;
+        for (; c < contigs; c++) {
+            String name = VRXJNI.Ace_GetContigName(ace, c);
+            if (!ended && (name == null || name.isEmpty())) {
+                break;
+            }
+            StringBuilder line = new StringBuilder();
+            line.append(c).append('\t').append(name)
+                .append('\t').append(VRXJNI.Ace_GetContigSize(ace, c))
+                .append('\t').append(VRXJNI.Ace_GetNumReads(ace, c));
+            if (withQualities) {
+                appendAnalyses(ace, c, line);
+            }
+            System.out.println(line);
+        }
+        System.out.flush();
+        return c;
+    }
+
+    private static void appendAnalyses(long ace, int c, StringBuilder line) {
+        int columns = VRXJNI.Ace_GetContigSize(ace, c);
+
+        VRXJNI.Ace_ComputeCoverage(ace, c);
+        VRXJNI.Ace_ComputeTemplateCoverage(ace, c);
+        VRXJNI.Ace_ComputeBadTemplateCoverage(ace, c);
+        VRXJNI.Ace_ComputeHQDescrepency(ace, c);
+        long coverage = 0;
+        long templateCoverage = 0;
+        int badTemplateColumns = 0;
+        long discrepancies = 0;
+        for (int i = 0; i < columns; i++) {
+            coverage += Math.max(0, VRXJNI.Ace_GetCoverage(ace, i));
+            templateCoverage += Math.max(0, VRXJNI.Ace_GetTemplateCoverage(ace, i));
+            badTemplateColumns += VRXJNI.Ace_GetBadTemplateCoverage(ace, i) > 0 ? 1 : 0;
+            discrepancies += Math.max(0, VRXJNI.Ace_GetHQDescrepency(ace, i));
+        }
+        // Uses the template records that ComputeBadTemplateCoverage stored.
+        VRXJNI.Ace_ComputeBadTemplateEndPoints(ace, c);
+        int badTemplates = VRXJNI.Ace_GetNumBadTemplates(ace);
+
+        line.append('\t').append(mean(coverage, columns))
+            .append('\t').append(mean(templateCoverage, columns))
+            .append('\t').append(badTemplateColumns)
+            .append('\t').append(discrepancies)
+            .append('\t').append(badTemplates);
+    }
+
+    private static String mean(long sum, int count) {
+        return count == 0 ? "NaN" : String.format(Locale.ROOT, "%.2f", (double) sum / count);
+    }
+}
