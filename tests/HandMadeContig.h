@@ -1,0 +1,79 @@
+// Small contigs built in memory for the analysis tests, and a loader for the
+// real assembler files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "AceFile.h"
+#include "TestFiles.h"
+
+namespace handmade {
+
+struct ReadSpec {
+  std::string name;
+  int alignStart;  // 1-based, as on an AF line
+  std::string bases;
+  char complement = 'U';
+  std::string description = "";  // DS text; its TEMPLATE: item is recorded
+};
+
+inline Sequence MakeSequence(const std::string& bases, const std::string& name = "") {
+  Sequence s;
+  s.ConcatenateString(bases);
+  s.mName = name;
+  return s;
+}
+
+// Appends a read to every per-read array the parsers fill and records its
+// template, as the ACE reader does.
+inline void AddRead(Contig& contig, const ReadSpec& spec) {
+  Sequence read = MakeSequence(spec.bases, spec.name);
+  read.mDescription = spec.description;
+  contig.mReads.push_back(read);
+  contig.mAlignStart.push_back(spec.alignStart);
+  contig.mComplement.push_back(spec.complement);
+  contig.RecordTemplateInfo(static_cast<int>(contig.mReads.size()) - 1);
+}
+
+inline Contig MakeContig(const std::string& consensus, const std::vector<ReadSpec>& reads) {
+  Contig contig;
+  contig.ConcatenateString(consensus);
+  contig.mName = "Contig1";
+  for (const ReadSpec& spec : reads) AddRead(contig, spec);
+  return contig;
+}
+
+inline SequenceQuality MakeQuality(const std::vector<int>& values) {
+  SequenceQuality q;
+  q.assign(values.begin(), values.end());
+  return q;
+}
+
+// Every contig of an ACE file, read through the streaming reader.
+inline void LoadAce(AceFile& ace, const std::string& path) {
+  if (ace.Open(path) < 0) return;
+  while (ace.ReadContigBatch() >= 0) {
+  }
+  ace.Close();
+}
+
+// The real assembler files of the fixture folder that hold contigs.
+inline std::vector<std::string> FixtureFiles() {
+  return {"biopython/consed_sample.ace",
+          "biopython/contig1.ace",
+          "biopython/seq.cap.ace",
+          "bioperl/27-contig_Newbler.ace",
+          "bioperl/acefile.ace.1",
+          "bioperl/assembly_with_singlets.ace",
+          "bioperl/singlet_w_CT.ace",
+          "bioperl/consed_project/test_project.fasta.screen.ace.1",
+          "bioperl/consed_project/test_project.fasta.screen.ace.2",
+          "jillion/fluSample.ace",
+          "jillion/sample.ace",
+          "jillion/invalidAceFileWithDash.ace",
+          "ugene/BL060C3.ace",
+          "ugene/K26.ace"};
+}
+
+}  // namespace handmade
