@@ -1,9 +1,51 @@
 // Parsers of a contig's CO line with its consensus, and of its BQ record.
+#include <algorithm>
+#include <climits>
 #include <iostream>
 
 #include "AceFile.h"
 #include "CLibraryAdditions.h"
 #include "ParseUtils.h"
+
+namespace {
+
+bool IsFieldSeparator(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// The value of one quality field as strtol reads it in base 10: leading
+// white space of the C library's kind, a sign, digits; 0 without digits;
+// clamped to the int range.
+int FieldValue(const char* p, const char* end) {
+  while (p < end && (*p == '\v' || *p == '\f' || *p == '\r')) ++p;
+  bool negative = false;
+  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  long long value = 0;
+  for (; p < end && *p >= '0' && *p <= '9'; ++p) {
+    if (value <= INT_MAX) value = value * 10 + (*p - '0');  // saturates above INT_MAX
+  }
+  if (negative) value = -value;
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+// Calls emit(value) for each whitespace-separated field of `line`, with the
+// value GetIntsFromLine gives it, without its per-field string copies: BQ
+// records are a large share of an ACE file.
+template <class Emit>
+void ForEachFieldValue(const std::string& line, Emit emit) {
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  while (true) {
+    while (p < end && IsFieldSeparator(*p)) ++p;
+    if (p == end) return;
+    const char* fieldEnd = p;
+    while (fieldEnd < end && !IsFieldSeparator(*fieldEnd)) ++fieldEnd;
+    emit(FieldValue(p, fieldEnd));
+    p = fieldEnd;
+  }
+}
+
+}  // namespace
 
 std::string AceFile::ParseCO(std::istream& is, std::string& line, int& contig) {
   if (contig < 0 || contig >= size()) {
@@ -24,6 +66,9 @@ std::string AceFile::ParseCO(std::istream& is, std::string& line, int& contig) {
   c.mNumPaddedBases = GetNextInteger(line, next, next);
   c.mNumReads = GetNextInteger(line, next, next);
   c.mNumBaseSeqs = GetNextInteger(line, next, next);
+  // Room for the announced consensus, within a bound against damaged counts.
+  constexpr int kMaxReserve = 1 << 24;
+  if (c.mNumPaddedBases > 0) c.reserve(std::min(c.mNumPaddedBases, kMaxReserve));
 
   while (true) {
     if (!GetLine(is, line)) {
@@ -47,7 +92,7 @@ std::string AceFile::ParseBQ(std::istream& is, std::string& line, int& contig) {
   quality.clear();
   const std::size_t length = c.Sequence::size();
   std::size_t column = 0;
-  std::vector<int> values;
+  quality.reserve(length);
 
   while (true) {
     if (!GetLine(is, line)) {
@@ -55,9 +100,7 @@ std::string AceFile::ParseBQ(std::istream& is, std::string& line, int& contig) {
       break;
     }
     if (ContainsWSPadded(line, "AF") || ContainsOnlyWS(line)) break;
-    values.clear();
-    GetIntsFromLine(line, values);
-    for (const int value : values) {
+    ForEachFieldValue(line, [&](int value) {
       // Pad columns carry no value in the record: they get 0.
       while (column < length && c[column] == '*') {
         quality.push_back(0);
@@ -65,7 +108,7 @@ std::string AceFile::ParseBQ(std::istream& is, std::string& line, int& contig) {
       }
       quality.push_back(value);
       ++column;
-    }
+    });
     if (is.eof()) break;
   }
   return line;

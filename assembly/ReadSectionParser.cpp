@@ -1,5 +1,6 @@
 // Parser of a contig's read section: per read an RD line with the padded
 // read, then its QA and DS lines, with tag blocks and other lines between.
+#include <algorithm>
 #include <iostream>
 
 #include "AceFile.h"
@@ -15,6 +16,14 @@ void ReadBases(std::istream& is, std::string& line, Sequence& read) {
     read.ConcatenateString(line);
     if (is.eof()) return;
   }
+}
+
+// Room for the padded bases that the RD line announces, within a bound so
+// that a damaged count cannot demand much memory.
+void ReserveAnnounced(Sequence& read, const std::string& line, int next) {
+  constexpr int kMaxReserve = 1 << 20;
+  const int announced = GetNextInteger(line, next, next);
+  if (announced > 0) read.reserve(std::min(announced, kMaxReserve));
 }
 
 // The DS text: everything after the first blank, the whole line without one.
@@ -40,6 +49,7 @@ std::string AceFile::ParseRD(std::istream& is, std::string& line, int& contig) {
       r = Sequence();
       int next = 0;
       r.mName = GetNextWSDelimitedString(line, 2, next);
+      ReserveAnnounced(r, line, next);
       awaitingDS = true;
       ReadBases(is, line, r);
     } else if (ContainsWSPadded(line, "DS")) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AceFile.h"
+#include "ParseUtils.h"
 
 namespace {
 
@@ -171,6 +172,21 @@ TEST(ParseBQ, SpreadsValuesOverNonPadColumns) {
     EXPECT_EQ(p.ace.ParseBQ(in, line, p.contig), "");
     EXPECT_EQ(std::vector<int>(p.c().mConsensusQuality), c.expected) << c.consensus;
   }
+}
+
+TEST(ParseBQ, FieldsConvertAsGetIntsFromLineConvertsThem) {
+  const std::string fields =
+      "30 -5 +7 abc 12abc \r9 \v\f11 99999999999 -99999999999 -2147483648 2147483647 "
+      "2147483648 +-3 - 0x1f 007\t 1\t\t2";
+  std::vector<int> expected;
+  GetIntsFromLine(fields, expected);
+  ASSERT_EQ(expected.size(), 18u);
+  Parsing p;
+  p.c().ConcatenateString(std::string(expected.size(), 'A'));
+  std::istringstream in(fields + "\n\n");
+  std::string line = "BQ";
+  p.ace.ParseBQ(in, line, p.contig);
+  EXPECT_EQ(std::vector<int>(p.c().mConsensusQuality), expected);
 }
 
 TEST(ParseBQ, ValuesOverSeveralLinesEndAtAFLine) {
