@@ -1,0 +1,50 @@
+import static org.junit.jupiter.api.Assertions.assertEquals;
+import static org.junit.jupiter.api.Assertions.assertTrue;
+
+import java.io.IOException;
+import java.nio.file.Path;
+import org.junit.jupiter.api.Test;
+import org.junit.jupiter.api.io.TempDir;
+
+/**
+ * What the library writes on the process's own standard output and error,
+ * seen from a child JVM (the test JVM cannot capture its native streams).
+ */
+class AceNativeStreamsTest {
+    @TempDir
+    Path dir;
+
+    @Test
+    void badTemplatesAreListedInTemplateOrderOncePerCall() throws Exception {
+        String ace = TestFiles.write(dir, "arrays.ace", HandMadeAssemblies.arrays());
+        ChildJvm run = ChildJvm.runScript("open:" + ace, "batch",
+                "endpoints:2", "nbad",            // no stored template records yet
+                "badcov:2", "endpoints:2", "nbad",
+                "span:2", "endpoints:2",
+                "endpoints:4", "nbad");           // invalid contig: nothing listed
+        String listing = "2\ta1\tU\t100\t500\ta2\tU\t900\t450\n"
+                       + "2\tb1\tC\t100\t500\tb2\tU\t900\t450\n";
+        assertEquals("open=9\nbatch=-1\nnbad=0\n" + listing + "nbad=2\n" + listing + "nbad=0\n", run.out);
+        assertEquals(0, run.exitCode, run.err);
+    }
+
+    @Test
+    void unopenableFilesAreReportedAndTheProcessGoesOn() throws Exception {
+        String missingAce = dir.resolve("missing.ace").toString();
+        String missingQual = dir.resolve("missing.qual").toString();
+        String ace = TestFiles.write(dir, "arrays.ace", HandMadeAssemblies.arrays());
+        String qual = TestFiles.write(dir, "a.qual", HandMadeAssemblies.qualities());
+        ChildJvm run = ChildJvm.runScript("open:" + missingAce, "open:" + ace, "batch",
+                                          "qual:" + qual, "qual:" + missingQual);
+        assertEquals("open=-1\nopen=9\nbatch=-1\nqual=3\nqual=-1\n", run.out);
+        assertEquals(0, run.exitCode);
+        assertContains(run.err, "Unable to open " + missingAce + " as an ace file.\n");
+        assertContains(run.err, "Unable to open " + missingQual + "\n");
+        assertContains(run.err, "Reading " + missingQual + "...done.\n");
+        assertContains(run.err, "Reading " + qual + "...done.\n");
+    }
+
+    private static void assertContains(String text, String part) {
+        assertTrue(text.contains(part), () -> "expected <" + part + "> in:\n" + text);
+    }
+}
