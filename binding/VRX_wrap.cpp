@@ -164,6 +164,67 @@ JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetReadQuality(JNIEnv* env, jclass, jlon
   });
 }
 
+JNIEXPORT jchar JNICALL Java_VRXJNI_Ace_1GetAlignedCharacter(JNIEnv*, jclass, jlong handle, jint c,
+                                                             jint read, jint column) {
+  return Forward(handle, ToJavaChar('#'),
+                 [=](Ace& ace) { return ToJavaChar(ace.GetAlignedCharacter(c, read, column)); });
+}
+
+JNIEXPORT jstring JNICALL Java_VRXJNI_Ace_1GetAlignedCharacters(JNIEnv* env, jclass, jlong handle, jint c,
+                                                                jint from, jint to, jint column) {
+  return Forward(handle, jstring{}, [&](Ace& ace) {
+    return ToJavaString(env, ace.GetAlignedCharacters(c, from, to, column));
+  });
+}
+
+JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeTemplateCoverage(JNIEnv*, jclass, jlong handle, jint c) {
+  ForwardVoid(handle, [c](Ace& ace) { ace.ComputeTemplateCoverage(c); });
+}
+
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetTemplateCoverage(JNIEnv*, jclass, jlong handle, jint i) {
+  return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetTemplateCoverage(i); });
+}
+
+JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeBadTemplateCoverage(JNIEnv*, jclass, jlong handle, jint c) {
+  ForwardVoid(handle, [c](Ace& ace) { ace.ComputeBadTemplateCoverage(c); });
+}
+
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetBadTemplateCoverage(JNIEnv*, jclass, jlong handle, jint i) {
+  return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetBadTemplateCoverage(i); });
+}
+
+JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeTemplateSpan(JNIEnv*, jclass, jlong handle, jint c) {
+  ForwardVoid(handle, [c](Ace& ace) { ace.ComputeTemplateSpan(c); });
+}
+
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetTemplateSpan(JNIEnv*, jclass, jlong handle, jint i) {
+  return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetTemplateSpan(i); });
+}
+
+JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeCoverage(JNIEnv*, jclass, jlong handle, jint c) {
+  ForwardVoid(handle, [c](Ace& ace) { ace.ComputeCoverage(c); });
+}
+
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetCoverage(JNIEnv*, jclass, jlong handle, jint i) {
+  return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetCoverage(i); });
+}
+
+JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeQuality(JNIEnv*, jclass, jlong handle, jint c) {
+  ForwardVoid(handle, [c](Ace& ace) { ace.ComputeQuality(c); });
+}
+
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetQuality(JNIEnv*, jclass, jlong handle, jint i) {
+  return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetQuality(i); });
+}
+
+JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeHQDescrepency(JNIEnv*, jclass, jlong handle, jint c) {
+  ForwardVoid(handle, [c](Ace& ace) { ace.ComputeHQDescrepency(c); });
+}
+
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetHQDescrepency(JNIEnv*, jclass, jlong handle, jint i) {
+  return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetHQDescrepency(i); });
+}
+
 JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeBadTemplateEndPoints(JNIEnv*, jclass, jlong handle, jint c) {
   ForwardVoid(handle, [c](Ace& ace) { ace.ComputeBadTemplateEndPoints(c); });
 }
@@ -188,5 +249,16 @@ JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetREnd2(JNIEnv*, jclass, jlong handle, 
   return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetREnd2(i); });
 }
 
+JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeWGSBACCoverage(JNIEnv*, jclass, jlong handle, jint c) {
+  ForwardVoid(handle, [c](Ace& ace) { ace.ComputeWGSBACCoverage(c); });
+}
+
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetBACCoverage(JNIEnv*, jclass, jlong handle, jint i) {
+  return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetBACCoverage(i); });
+}
+
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetWGSCoverage(JNIEnv*, jclass, jlong handle, jint i) {
+  return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetWGSCoverage(i); });
+}
 
 }  // extern "C"

@@ -103,7 +103,7 @@ class AceResultArraysTest {
     @Test
     void aShorterContigEndsTheArrayEarlier() {
         VRXJNI.Ace_ComputeCoverage(ace, HandMadeAssemblies.CTG_T);
-        assertEquals(1, VRXJNI.Ace_GetCoverage(ace, 1000));
+        assertEquals(2, VRXJNI.Ace_GetCoverage(ace, 1000), "a2 and b2");
         VRXJNI.Ace_ComputeCoverage(ace, HandMadeAssemblies.CTG_A);
         assertEquals(-1, VRXJNI.Ace_GetCoverage(ace, 10));
         assertEquals(-1, VRXJNI.Ace_GetCoverage(ace, 1000));
