@@ -20,12 +20,16 @@ void Contig::GetHQDescrepency(std::vector<int>& discrepancy) const {
     // Only offsets that have a quality value can count.
     const OffsetRange range = OnConsensus(
         *this, r, {0, static_cast<std::int64_t>(std::min(read.size(), quality.size()))});
-    const std::int64_t shift = static_cast<std::int64_t>(mAlignStart[r]) - 1;
-    for (std::int64_t k = range.first; k < range.last; ++k) {
-      const auto offset = static_cast<std::size_t>(k);
-      const auto column = static_cast<std::size_t>(k + shift);
-      if (quality[offset] > 19 && UpperAscii(read[offset]) != UpperAscii((*this)[column]))
-        ++discrepancy[column];
-    }
+    if (range.empty()) continue;
+    const std::size_t first = static_cast<std::size_t>(range.first);
+    const std::size_t firstColumn = static_cast<std::size_t>(range.first + mAlignStart[r] - 1);
+    const std::size_t count = static_cast<std::size_t>(range.length());
+    const char* bases = read.data() + first;
+    const int* values = quality.data() + first;
+    const char* consensus = data() + firstColumn;
+    int* out = discrepancy.data() + firstColumn;
+    // Branch-free: qualities and disagreements follow no pattern.
+    for (std::size_t i = 0; i < count; ++i)
+      out[i] += static_cast<int>((values[i] > 19) & (UpperAscii(bases[i]) != UpperAscii(consensus[i])));
   }
 }

@@ -20,7 +20,7 @@ std::int64_t P20BasesOnConsensus(const Contig& contig, int read) {
       OnConsensus(contig, read, {0, static_cast<std::int64_t>(quality.size())});
   std::int64_t count = 0;
   for (std::int64_t k = range.first; k < range.last; ++k)
-    if (IsHighQuality(quality[static_cast<std::size_t>(k)])) ++count;
+    count += IsHighQuality(quality[static_cast<std::size_t>(k)]) ? 1 : 0;
   return count;
 }
 
