@@ -1,10 +1,13 @@
 // Reader of per-read quality files: a ">" header line naming the read, then
 // lines of whitespace-separated integers, one per unpadded base.
 //
-// Every line passes through the shared buffer `readbuf` and is converted in
-// place, and one record serves for a whole file, so reading allocates nothing
-// per value. Between two calls of GetNextQuality the buffer keeps the header
-// line of the next record; a '^' in its first character means none is held.
+// Every line passes through the shared buffer `readbuf` and is converted
+// there in one pass, and one record serves for a whole file, so reading
+// allocates nothing per value. Between two calls of GetNextQuality the buffer
+// keeps the header line of the next record; a '^' in its first character
+// means none is held.
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "AceFile.h"
@@ -18,6 +21,37 @@ namespace {
 void ReadLineIntoBuffer(std::istream& is) {
   readbuf[0] = '\0';
   is.getline(readbuf, static_cast<std::streamsize>(kReadBufferSize), '\n');
+}
+
+bool IsFieldSeparator(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// Value of the field starting at `p`, by the rules of strtol in base 10 that
+// GetIntsFromLine applies to each field: leading CR, VT and FF skipped, an
+// optional sign, the digits that follow, clamped to the int range; 0 when no
+// digit follows. Leaves `p` at the end of the field.
+int TakeFieldValue(const char*& p) {
+  while (*p == '\r' || *p == '\v' || *p == '\f') ++p;
+  const bool negative = *p == '-';
+  if (*p == '+' || *p == '-') ++p;
+  // Saturates well beyond the int range, so the clamp below decides.
+  constexpr long long kSaturation = 1LL << 40;
+  long long magnitude = 0;
+  for (; *p >= '0' && *p <= '9'; ++p)
+    if (magnitude < kSaturation) magnitude = magnitude * 10 + (*p - '0');
+  while (*p != '\0' && !IsFieldSeparator(*p)) ++p;
+  const long long value = negative ? -magnitude : magnitude;
+  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+// Appends one value per whitespace-separated field of the NUL-terminated
+// line, the values that GetIntsFromLine gives, without its extra passes
+// over the text.
+void AppendLineValues(const char* p, std::vector<int>& values) {
+  while (true) {
+    while (IsFieldSeparator(*p)) ++p;
+    if (*p == '\0') return;
+    values.push_back(TakeFieldValue(p));
+  }
 }
 
 // Name: the first word at or after the header's second character.
@@ -44,7 +78,7 @@ bool AceFile::GetNextQuality(std::istream& is, SequenceQuality& quality) {
   while (true) {
     ReadLineIntoBuffer(is);
     if (readbuf[0] == '>') break;  // the next record's header stays in readbuf
-    GetIntsFromLine(readbuf, quality);
+    AppendLineValues(readbuf, quality);
     // End of input, an over-long line or a read error ends the record.
     if (!is.good()) break;
   }

@@ -9,6 +9,7 @@
 
 #include "AceFile.h"
 #include "CLibraryAdditions.h"
+#include "ParseUtils.h"
 #include "TestFiles.h"
 #include "gzstream.h"
 
@@ -111,6 +112,31 @@ TEST(GetNextQuality, WalksRecordsAndTakesOnlyIntegerFields) {
   EXPECT_EQ(quality.mName, "c");
   EXPECT_EQ(ValuesOf(quality), (Values{5, 6}));
   EXPECT_TRUE(in.eof());
+}
+
+TEST(GetNextQuality, ConvertsFieldsAsTheLineConverterDoes) {
+  const std::string lines[] = {
+      "12 -7 +3",
+      "\r5 x 9\r",
+      "- + 3-4 0x1F 1.5",
+      "  007\t\t8  ",
+      "2147483647 2147483648 -2147483648 -2147483649",
+      "99999999999999999999999 -99999999999999999999999",
+      "\v\f-12 +-3 -\r4",
+  };
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line);
+    std::string copy = line;
+    Values expected;
+    GetIntsFromLine(copy.data(), expected);
+
+    std::istringstream in(">r\n" + line + "\n");
+    AceFile ace;
+    SequenceQuality quality;
+    readbuf[0] = '^';
+    ace.GetNextQuality(in, quality);
+    EXPECT_EQ(ValuesOf(quality), expected);
+  }
 }
 
 TEST(GetNextQuality, EmptyInputGivesNoRecord) {
