@@ -87,6 +87,7 @@ std::string AceFile::ParseCO(std::istream& is, std::string& line, int& contig) {
 }
 
 std::string AceFile::ParseBQ(std::istream& is, std::string& line, int& contig) {
+  if (contig < 0 || contig >= size()) return line;  // no such slot
   Contig& c = (*this)[contig];
   SequenceQuality& quality = c.mConsensusQuality;
   quality.clear();

@@ -5,6 +5,7 @@
 #include "ParseUtils.h"
 
 std::string AceFile::ParseAF(std::istream& is, std::string& line, int& contig) {
+  if (contig < 0 || contig >= size()) return line;  // no such slot
   Contig& c = (*this)[contig];
   // The i-th AF line belongs to the i-th read; its read name is not used.
   for (std::size_t i = 0;; ++i) {
@@ -26,6 +27,7 @@ std::string AceFile::ParseAF(std::istream& is, std::string& line, int& contig) {
 }
 
 std::string AceFile::ParseBS(std::istream& is, std::string& line, int& contig) {
+  if (contig < 0 || contig >= size()) return line;  // no such slot
   Contig& c = (*this)[contig];
   for (std::size_t i = 0;; ++i) {
     c.mBaseSegments.resize(i + 1);

@@ -35,6 +35,7 @@ std::string Description(const std::string& line) {
 }  // namespace
 
 std::string AceFile::ParseRD(std::istream& is, std::string& line, int& contig) {
+  if (contig < 0 || contig >= size()) return line;  // no such slot
   Contig& c = (*this)[contig];
   std::size_t read = 0;
   // Read `read` has its RD line but not yet its DS line. An RD that follows

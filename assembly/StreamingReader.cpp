@@ -81,7 +81,9 @@ int AceFile::ReadContigBatch() {
     if (mInputEnded) return -1;  // a contig beyond the AS count
     // A pass that found no contig counts the last one again, as the batch
     // rule has it; before the end of input that follows an unusable key.
-    if (mNextContig > 0) total += (*this)[mNextContig - 1].mReads.size();
+    if (mNextContig > 0 && mNextContig <= size()) {
+      total += (*this)[mNextContig - 1].mReads.size();
+    }
   } while (mStream.good() && total <= kBatchReads);
 
   if (!mStream.good()) {

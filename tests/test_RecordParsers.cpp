@@ -139,6 +139,19 @@ TEST(ParseCO, ContigBeyondTheSlotsIsReportedAndNotStored) {
   EXPECT_EQ(p.c().mName, "");
 }
 
+TEST(SectionParsers, IndexWithoutASlotReadsNothing) {
+  Parsing p;
+  std::istringstream in("AF r U 1\n");
+  std::string line = "BQ";
+  for (int index : {-1, 1}) {
+    EXPECT_EQ(p.ace.ParseBQ(in, line, index), "BQ");
+    EXPECT_EQ(p.ace.ParseAF(in, line, index), "BQ");
+    EXPECT_EQ(p.ace.ParseBS(in, line, index), "BQ");
+    EXPECT_EQ(p.ace.ParseRD(in, line, index), "BQ");
+  }
+  EXPECT_EQ(in.tellg(), 0);
+}
+
 TEST(ParseCO, ReparsingASlotReplacesConsensusAndReads) {
   Parsing p;
   p.c().ConcatenateString("OLD");
