@@ -24,13 +24,6 @@ qual="${2:-}"
 
 scripts/deps.sh >&2
 
-# CMake's JNI search does not know every JDK folder name; point it at the JDK
-# that provides javac.
-if [ -z "${JAVA_HOME:-}" ]; then
-  JAVA_HOME="$(dirname "$(dirname "$(readlink -f "$(command -v javac)")")")"
-  export JAVA_HOME
-fi
-
 build=build/example
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DORBISK_TESTS=OFF -DORBISK_BENCH=OFF >&2
