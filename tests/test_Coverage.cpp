@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <limits>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -257,4 +258,34 @@ TEST(CoverageOnRealFiles, QualityArraysWithTheProjectQualityFile) {
   EXPECT_EQ(contig.CountP20Bases(), p20);
   EXPECT_FLOAT_EQ(contig.CalcAverageP20Coverage(), static_cast<float>(p20) / 708.0f);
   EXPECT_FLOAT_EQ(contig.CalcAverageTrimmedCoverage(), static_cast<float>(trimmed) / 708.0f);
+}
+
+TEST(ReadCoverage, ExtremeAlignStartsStayWithinTheArrays) {
+  const int kMax = std::numeric_limits<int>::max();
+  const int kMin = std::numeric_limits<int>::min();
+  Contig contig = MakeContig("ACGT", {{"gnl|far right", kMax, "ACGT"},
+                                      {"far left", kMin, "ACGT"},
+                                      {"near", 2, "CG"}});
+  for (int r = 0; r < 3; ++r) contig.mReadQuality.push_back(MakeQuality({30, 30, 30, 30}));
+  contig.mReadTrimStart = {0, 0, 0};
+  contig.mReadTrimEnd = {3, 3, 3};
+  contig.mTrimStart = kMin;
+  contig.mTrimEnd = kMax;
+  vector<int> coverage, discrepancy, wgs, bac;
+  contig.GetCoverage(coverage);
+  contig.GetHQDescrepency(discrepancy);
+  contig.GetWGSBACCoverage(wgs, bac);
+  EXPECT_EQ(coverage, (vector<int>{0, 1, 1, 0}));
+  EXPECT_EQ(discrepancy, (vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(wgs, (vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(contig.CalcCoverage(kMax), 1);
+  EXPECT_EQ(contig.CalcCoverage(kMin), 1);
+  EXPECT_EQ(contig.CalcCoverageTrimmed(kMax), 1);
+  EXPECT_EQ(contig.CalcP20Coverage(kMin), 1);
+  EXPECT_EQ(contig.CountP20Bases(), 3);  // near's record runs one value past the read
+  EXPECT_FLOAT_EQ(contig.CalcAverageTrimmedCoverage(), 0.5f);
+  for (int r = 0; r < 3; ++r) EXPECT_GE(contig.GetMatchingBasesTrimmed(r), 0);
+  EXPECT_EQ(contig.GetNumReadsInWindow(kMin, kMax), 2);  // far right begins at column kMax
+  EXPECT_EQ(contig.GetAlignedCharacters(kMin, kMax, kMax), "  ");
+  EXPECT_EQ(contig.GetAlignedCharacter(1, kMin), 'C');
 }

@@ -2,6 +2,7 @@
 // mate tests, rebuilding the maps and the printout.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -394,4 +395,27 @@ TEST(TemplatesOnRealFiles, SingletWithATemplateGivesOneUnpairedRecord) {
   EXPECT_EQ(t.mSpan, 934);
   EXPECT_FALSE(t.mPaired);
   EXPECT_TRUE(contig.TemplateCoverIsZero());
+}
+
+TEST(TemplateArrays, ExtremeAlignStartsStayWithinTheArrays) {
+  const int kMax = std::numeric_limits<int>::max();
+  const int kMin = std::numeric_limits<int>::min();
+  Contig contig = MakeContig(Consensus(10), {{"a", kMin, Bases(5), 'U', Template("t")},
+                                             {"b", kMax, Bases(5), 'C', Template("t")},
+                                             {"c", kMax, Bases(5), 'U', Template("u")},
+                                             {"d", kMin, Bases(5), 'U', Template("u")},
+                                             {"e", 3, Bases(5), 'C', Template("u")}});
+  const Arrays a = ComputeArrays(contig);
+  EXPECT_EQ(RecordNames(contig.mTemplateInfo), (vector<string>{"t", "u"}));
+  EXPECT_EQ(contig.mTemplateInfo[0].mSpan, kMax);  // held at the int limit
+  // "t" runs from key 0 past the end; "u" pairs d with e (c's gap is far
+  // below -9999) and runs from key 0 to key 8, its span from 0 to 2.
+  EXPECT_EQ(contig.mTemplateInfo[1].mRead1Name, "d");
+  EXPECT_EQ(contig.mTemplateInfo[1].mRead2Name, "e");
+  EXPECT_EQ(a.coverage, (vector<int>{2, 2, 2, 2, 2, 2, 2, 2, 2, 1}));
+  EXPECT_EQ(a.span, (vector<int>{2, 2, 2, 1, 1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(a.bad, vector<int>(10, 0));
+  std::ostringstream os;
+  contig.PrintTemplateInfo(os);
+  EXPECT_FALSE(os.str().empty());
 }
