@@ -79,6 +79,7 @@ const char kBases[] = "ACGT";
 std::string MakeConsensus(Random& rng, int length) {
   std::string consensus(static_cast<std::size_t>(length), 'A');
   for (char& c : consensus) c = rng.Below(50) == 0 ? '*' : kBases[rng.Below(4)];
+  consensus.back() = kBases[rng.Below(4)];  // real assemblers end a contig on a base
   return consensus;
 }
 
