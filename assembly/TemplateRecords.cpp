@@ -36,13 +36,58 @@ std::vector<int> ReadsOfTemplate(const Contig& contig, const std::string& name) 
   return reads;
 }
 
-// The number after "INSERT_SIZE:" in the DS text, scanned from one character
-// past the key; 0 without the key.
+// The number after "INSERT_SIZE:" in the DS text, 0 without the key. The scan
+// starts directly behind the colon, so "INSERT_SIZE:2500" reads as 2500, as
+// the template name is read directly behind "TEMPLATE:".
 int InsertSize(const std::string& description) {
-  const std::size_t key = description.find("INSERT_SIZE:");
+  static const std::string kKey = "INSERT_SIZE:";
+  const std::size_t key = description.find(kKey);
   if (key == std::string::npos) return 0;
-  int pos = static_cast<int>(std::min<std::size_t>(key + 13, description.size()));
+  int pos = static_cast<int>(key + kKey.size());
   return NextInt(description, pos);
+}
+
+// The read fields of a record, for read 1 or read 2.
+struct ReadFields {
+  std::string& name;
+  std::string& direction;
+  char& complement;
+  int& length;
+  int& start;
+};
+
+// A read without a recorded direction is entered as "fwd" (0).
+void FillReadFields(Contig& contig, int read, ReadFields fields) {
+  fields.name = contig.mReads[read].mName;
+  fields.direction = contig.mReadDirection[read] == 0 ? "fwd" : "rev";
+  fields.complement = contig.mComplement[read];
+  fields.length = ReadLength(contig, read);
+  fields.start = contig.mAlignStart[read];
+}
+
+// The record of one template from its one read or its chosen pair; read 1 is
+// the read with the smaller align start, the first on equal starts.
+TemplateInfo MakeRecord(Contig& contig, const std::string& name, const std::vector<int>& reads) {
+  TemplateInfo record;
+  record.mName = name;
+  record.mInsertSize = InsertSize(contig.mReads[reads[0]].mDescription);
+  int read1 = reads[0];
+  int read2 = reads.size() == 2 ? reads[1] : -1;
+  if (read2 >= 0 && contig.mAlignStart[read1] > contig.mAlignStart[read2]) std::swap(read1, read2);
+  FillReadFields(contig, read1, {record.mRead1Name, record.mRead1Direction, record.mRead1Complement,
+                                record.mRead1Length, record.mRead1Start});
+  if (read2 >= 0) {
+    FillReadFields(contig, read2, {record.mRead2Name, record.mRead2Direction, record.mRead2Complement,
+                                  record.mRead2Length, record.mRead2Start});
+    record.mPaired = true;
+    // From read 1's first character to read 2's last.
+    record.mSpan = SaturatedInt(static_cast<std::int64_t>(record.mRead2Start) - record.mRead1Start +
+                                static_cast<std::int64_t>(contig.mReads[read2].size()));
+    record.mProperPair = record.mRead1Complement == 'U' && record.mRead2Complement == 'C';
+  } else {
+    record.mSpan = record.mRead1Length;
+  }
+  return record;
 }
 
 }  // namespace
@@ -63,31 +108,7 @@ void Contig::GetTemplateInfo(std::vector<TemplateInfo>& templates) {
         continue;
       }
     }
-    TemplateInfo record;
-    record.mName = name;
-    record.mInsertSize = InsertSize(mReads[reads[0]].mDescription);
-    int read1 = reads[0];
-    if (reads.size() == 2) {
-      int read2 = reads[1];
-      if (mAlignStart[read1] > mAlignStart[read2]) std::swap(read1, read2);
-      record.mPaired = true;
-      record.mSpan = SaturatedInt(static_cast<std::int64_t>(mAlignStart[read2]) - mAlignStart[read1] +
-                                  static_cast<std::int64_t>(mReads[read2].size()));
-      record.mRead2Name = mReads[read2].mName;
-      record.mRead2Direction = mReadDirection[read2] == 0 ? "fwd" : "rev";
-      record.mRead2Complement = mComplement[read2];
-      record.mRead2Length = ReadLength(*this, read2);
-      record.mRead2Start = mAlignStart[read2];
-    } else {
-      record.mSpan = ReadLength(*this, read1);
-    }
-    record.mRead1Name = mReads[read1].mName;
-    record.mRead1Direction = mReadDirection[read1] == 0 ? "fwd" : "rev";
-    record.mRead1Complement = mComplement[read1];
-    record.mRead1Length = ReadLength(*this, read1);
-    record.mRead1Start = mAlignStart[read1];
-    record.mProperPair = record.mPaired && record.mRead1Complement == 'U' && record.mRead2Complement == 'C';
-    templates.push_back(record);
+    templates.push_back(MakeRecord(*this, name, reads));
   }
 }
 
@@ -107,6 +128,7 @@ void Contig::ChooseBestTemplatePair(std::vector<int>& reads, int& gap) {
   std::int64_t bestGap = kNoGap;
   for (const int u : uncomplemented) {
     const std::int64_t end = static_cast<std::int64_t>(mAlignStart[u]) + static_cast<std::int64_t>(mReads[u].size());
+    // g grows as the C read starts further right of the U read's end.
     for (const int c : complemented) {
       const std::int64_t g = static_cast<std::int64_t>(mAlignStart[c]) - 1 - end;
       if (g > bestGap) {

@@ -166,9 +166,9 @@ TEST(TemplateRecords, LoneReadGivesAnUnpairedRecordThatCountsNowhere) {
   EXPECT_FALSE(contig.HasGoodMateInContig("solo"));
 }
 
-TEST(TemplateRecords, InsertSizeIsScannedFromOneCharacterPastTheKey) {
+TEST(TemplateRecords, InsertSizeIsTheNumberBehindTheKey) {
   const vector<std::pair<string, int>> cases{
-      {"INSERT_SIZE: 2000", 2000}, {"INSERT_SIZE:2500", 500}, {"no size here", 0}, {"INSERT_SIZE:", 0}};
+      {"INSERT_SIZE: 2000", 2000}, {"INSERT_SIZE:2500", 2500}, {"INSERT_SIZE:-40", -40}, {"no size here", 0}, {"INSERT_SIZE:", 0}};
   for (const auto& [text, expected] : cases) {
     Contig contig = MakeContig(Consensus(10), {{"r", 1, "AC", 'U', Template("t", text)}});
     vector<TemplateInfo> records;
