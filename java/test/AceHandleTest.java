@@ -1,5 +1,6 @@
 import static org.junit.jupiter.api.Assertions.assertAll;
 import static org.junit.jupiter.api.Assertions.assertEquals;
+import static org.junit.jupiter.api.Assertions.assertNotEquals;
 import static org.junit.jupiter.api.Assertions.assertNull;
 
 import org.junit.jupiter.api.Test;
@@ -49,7 +50,9 @@ class AceHandleTest {
         long first = VRXJNI.new_Ace();
         long second = VRXJNI.new_Ace();
         try {
-            assertEquals(false, first == 0 || second == 0 || first == second);
+            assertNotEquals(0, first);
+            assertNotEquals(0, second);
+            assertNotEquals(first, second);
             assertEquals(0, VRXJNI.Ace_size(first));
             assertEquals(0, VRXJNI.Ace_GetReadQuality(first, null), "null quality path");
         } finally {
