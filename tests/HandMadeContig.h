@@ -10,7 +10,7 @@
 
 namespace handmade {
 
-struct ReadSpec {
+struct HandRead {
   std::string name;
   int alignStart;  // 1-based, as on an AF line
   std::string bases;
@@ -27,20 +27,20 @@ inline Sequence MakeSequence(const std::string& bases, const std::string& name =
 
 // Appends a read to every per-read array the parsers fill and records its
 // template, as the ACE reader does.
-inline void AddRead(Contig& contig, const ReadSpec& spec) {
-  Sequence read = MakeSequence(spec.bases, spec.name);
-  read.mDescription = spec.description;
+inline void AddRead(Contig& contig, const HandRead& layout) {
+  Sequence read = MakeSequence(layout.bases, layout.name);
+  read.mDescription = layout.description;
   contig.mReads.push_back(read);
-  contig.mAlignStart.push_back(spec.alignStart);
-  contig.mComplement.push_back(spec.complement);
+  contig.mAlignStart.push_back(layout.alignStart);
+  contig.mComplement.push_back(layout.complement);
   contig.RecordTemplateInfo(static_cast<int>(contig.mReads.size()) - 1);
 }
 
-inline Contig MakeContig(const std::string& consensus, const std::vector<ReadSpec>& reads) {
+inline Contig MakeContig(const std::string& consensus, const std::vector<HandRead>& reads) {
   Contig contig;
   contig.ConcatenateString(consensus);
   contig.mName = "Contig1";
-  for (const ReadSpec& spec : reads) AddRead(contig, spec);
+  for (const HandRead& layout : reads) AddRead(contig, layout);
   return contig;
 }
 

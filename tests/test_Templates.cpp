@@ -12,7 +12,6 @@
 #include "TestFiles.h"
 
 using handmade::MakeContig;
-using handmade::ReadSpec;
 using std::string;
 using std::vector;
 
