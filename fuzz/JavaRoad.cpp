@@ -68,14 +68,18 @@ class Road {
     for (const Getter get : kEndPointGets) FetchElements(get, std::min(count, mLimits.maxColumns));
   }
 
+  // The reads under every column, and single read characters at the edges
+  // and at every few columns in between.
   void AlignedCharacters(int c, int columns) {
     const int reads = std::min(Java_VRXJNI_Ace_1GetNumReads(mEnv, nullptr, mAce, c),
                                mLimits.maxReadsForCharacters);
     for (int column = -1; column <= columns; ++column) {
-      for (int read = -1; read <= reads; ++read)
-        Add(Java_VRXJNI_Ace_1GetAlignedCharacter(mEnv, nullptr, mAce, c, read, column));
       Add(Java_VRXJNI_Ace_1GetAlignedCharacters(mEnv, nullptr, mAce, c, column - 1, column + 1,
                                                 column) != nullptr);
+      const bool edge = column <= 0 || column >= columns - 1;
+      if (!edge && column % mLimits.characterColumnStride != 0) continue;
+      for (int read = -1; read <= reads; ++read)
+        Add(Java_VRXJNI_Ace_1GetAlignedCharacter(mEnv, nullptr, mAce, c, read, column));
     }
   }
 
@@ -100,6 +104,7 @@ unsigned long RunJavaRoad(FakeJni& jni, const std::string& acePath,
   // After each batch, the contigs it brought in, before any quality exists.
   for (bool more = true; more;) {
     more = Java_VRXJNI_Ace_1ReadContigBatch(env, nullptr, ace) != -1;
+    if (!limits.contigsAfterEachBatch) continue;
     for (int c = driven; c < contigs; ++c) {
       if (Java_VRXJNI_Ace_1GetContigSize(env, nullptr, ace, c) <= 0 &&
           Java_VRXJNI_Ace_1GetNumReads(env, nullptr, ace, c) <= 0)

@@ -31,10 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const ScratchFile gzip(".qual.gz");
   static const bool withRealAssembly = Exists(ORBISK_FUZZ_REAL_ASSEMBLY);
   static FakeJni jni;
+  // Qualities matter only once attached: no pass before them.
+  static const RoadLimits limits{false};
 
   const ScratchFile& quality = IsGzip(data, size) ? gzip : plain;
   quality.Write(data, size);
-  RunJavaRoad(jni, ORBISK_FUZZ_ASSEMBLY, quality.path());
-  if (withRealAssembly) RunJavaRoad(jni, ORBISK_FUZZ_REAL_ASSEMBLY, quality.path());
+  RunJavaRoad(jni, ORBISK_FUZZ_ASSEMBLY, quality.path(), limits);
+  if (withRealAssembly) RunJavaRoad(jni, ORBISK_FUZZ_REAL_ASSEMBLY, quality.path(), limits);
   return 0;
 }

@@ -60,9 +60,14 @@ for target in "${targets[@]}"; do
   cp fuzz/corpus/"$name"/* "$work/seeds/"
   seed_fixtures "$target" "$work/seeds"
 
+  # Whole assemblies are slow to run under the sanitizers: the real files are
+  # cut to their first 16 kB, which still holds several contigs.
+  max_len=16384
+  [ "$target" != fuzz_gzstream ] || max_len=65536
+
   echo "== $target: ${seconds} s"
   if ! nice -n 10 "$build/fuzz/$target" -max_total_time="$seconds" -dict=fuzz/ace.dict \
-      -max_len=65536 -rss_limit_mb=2048 -timeout=60 -print_final_stats=1 \
+      -max_len=$max_len -rss_limit_mb=2048 -timeout=60 -print_final_stats=1 \
       -artifact_prefix="$work/artifacts/" ${ORBISK_FUZZ_OPTIONS:-} "$work/corpus" "$work/seeds" 2>"$work/log"; then
     failed+=("$target")
     tail -n 60 "$work/log" >&2
