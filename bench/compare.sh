@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The whole Java road against its floor and a peer, from one run:
+#
+#   bench/compare.sh SIZE        (SIZE of the uncompressed ACE file: 100M, 1G, ...)
+#
+# Generates (or reuses) a synthetic assembly of SIZE bytes with its per-read
+# quality file under bench/data/, plain and gzip, then measures wall time and
+# peak resident memory of
+#   - the floor: zcat of both gzip files to /dev/null (cat for the plain files),
+#   - the whole road: bench/road/RoadBench through libOrbisk (open, batches,
+#     qualities, every Compute and every Get element of every contig),
+#   - Biopython's ACE parser (Bio.Sequencing.Ace.parse) reading the ACE file;
+#     it only parses, so its time is a lower bound of its cost.
+# The table comes first, the ratios last.
+#
+# ORBISK_BENCH_DATA and ORBISK_BENCH_BUILD choose the data and build folders.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ $# -ne 1 ] || ! [[ $1 =~ ^[0-9]+[kKmMgG]?$ ]]; then
+  echo "usage: $0 SIZE   (e.g. 100M or 1G)" >&2
+  exit 2
+fi
+size=$1
+data=${ORBISK_BENCH_DATA:-bench/data}
+build=${ORBISK_BENCH_BUILD:-build/bench}
+python=/usr/bin/python3  # Debian's interpreter, the one python3-biopython serves
+
+scripts/deps.sh time python3-biopython >&2
+
+generator=()
+[ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
+cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
+  -DORBISK_TESTS=OFF -DORBISK_JAVA=OFF -DORBISK_BENCH=ON >/dev/null
+cmake --build "$build" -j "${ORBISK_BENCH_JOBS:-$(nproc)}" --target Orbisk GenerateAssembly >&2
+classes=$build/road-classes
+rm -rf "$classes"
+javac -Xlint:all -Werror -encoding UTF-8 -d "$classes" java/VRXJNI.java bench/road/RoadBench.java
+
+mkdir -p "$data"
+prefix=$data/asm-$size
+if [ ! -f "$prefix.ace.gz" ] || [ ! -f "$prefix.qual.gz" ]; then
+  echo "Generating $prefix.ace and $prefix.qual" >&2
+  "$build/bench/GenerateAssembly" "$prefix" "$size" >&2
+  gzip -k -f "$prefix.ace"
+  gzip -k -f "$prefix.qual"
+fi
+ace_bytes=$(stat -c %s "$prefix.ace")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# measure NAME COMMAND...: wall seconds and peak resident kB into the table.
+declare -A wall rss
+names=()
+measure() {
+  local name=$1
+  shift
+  /usr/bin/time -f '%e %M' -o "$work/time" "$@" >"$work/$name.out" 2>"$work/$name.err" || {
+    echo "$name failed:" >&2
+    tail -n 20 "$work/$name.err" >&2
+    exit 1
+  }
+  read -r wall[$name] rss[$name] <"$work/time"
+  names+=("$name")
+}
+
+road=(java -Djava.library.path="$build" -cp "$classes" RoadBench)
+biopython_parse=("$python" -c '
+import gzip, sys
+from Bio.Sequencing import Ace
+path = sys.argv[1]
+opener = gzip.open if path.endswith(".gz") else open
+with opener(path, "rt") as handle:
+    contigs = sum(1 for _ in Ace.parse(handle))
+print("contigs", contigs)
+')
+
+echo "load before: $(uptime)"
+measure zcat-floor sh -c "zcat '$prefix.ace.gz' '$prefix.qual.gz' >/dev/null"
+measure road-gzip "${road[@]}" "$prefix.ace.gz" "$prefix.qual.gz"
+measure biopython-gzip "${biopython_parse[@]}" "$prefix.ace.gz"
+measure cat-floor sh -c "cat '$prefix.ace' '$prefix.qual' >/dev/null"
+measure road-plain "${road[@]}" "$prefix.ace" "$prefix.qual"
+measure biopython-plain "${biopython_parse[@]}" "$prefix.ace"
+echo "load after:  $(uptime)"
+
+echo
+echo "ACE $prefix: $ace_bytes bytes uncompressed, with its quality file"
+printf '%-16s %10s %12s\n' run "wall (s)" "peak RSS (MB)"
+for name in "${names[@]}"; do
+  printf '%-16s %10s %12.1f\n' "$name" "${wall[$name]}" "$(awk -v k="${rss[$name]}" 'BEGIN { print k / 1024 }')"
+done
+echo
+echo "road gzip:  $(tail -n 1 "$work/road-gzip.out")"
+echo "road plain: $(tail -n 1 "$work/road-plain.out")"
+gzip_sum=$(tail -n 1 "$work/road-gzip.out" | grep -o 'checksum [0-9a-f]*')
+plain_sum=$(tail -n 1 "$work/road-plain.out" | grep -o 'checksum [0-9a-f]*')
+[ "$gzip_sum" = "$plain_sum" ] || echo "WARNING: the gzip and plain roads fetched different results"
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+echo
+echo "Ratios (targets in brackets):"
+echo "  road gzip / zcat floor          $(ratio "${wall[road-gzip]}" "${wall[zcat-floor]}")  [<= 2]"
+echo "  road gzip / Biopython gzip      $(ratio "${wall[road-gzip]}" "${wall[biopython-gzip]}")  [< 1]"
+echo "  Biopython plain / road plain    $(ratio "${wall[biopython-plain]}" "${wall[road-plain]}")  [>= 3]"
+echo "  road plain / cat floor          $(ratio "${wall[road-plain]}" "${wall[cat-floor]}")"
+echo "  road peak RSS / ACE size        $(ratio "$((rss[road-gzip] * 1024))" "$ace_bytes")  [<= 2]"
