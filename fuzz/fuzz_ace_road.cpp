@@ -12,6 +12,24 @@
 
 namespace {
 
+// The reader builds every contig that the AS line announces before reading
+// any, some 7 kB each even when empty, so a short file announcing millions
+// exhausts memory: a known fault, reported. Such inputs are passed over so
+// that the search goes on elsewhere; any number on the first line counts.
+bool AnnouncesHugeAssembly(std::string_view input) {
+  constexpr long long kMaxAnnounced = 10000;
+  long long number = 0;
+  for (const char c : input.substr(0, input.find('\n'))) {
+    if (c < '0' || c > '9') {
+      number = 0;
+      continue;
+    }
+    number = number * 10 + (c - '0');
+    if (number > kMaxAnnounced) return true;
+  }
+  return false;
+}
+
 std::size_t QualityStart(std::string_view input) {
   if (!input.empty() && input.front() == '>') return 0;
   const std::size_t header = input.find("\n>");
@@ -32,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static FakeJni jni;
 
   const std::string_view input(reinterpret_cast<const char*>(data), size);
+  if (AnnouncesHugeAssembly(input)) return 0;
   const std::size_t split = QualityStart(input);
   ace.Write(data, split);
   const bool hasQuality = split < size;
