@@ -1,0 +1,45 @@
+// Inputs that fuzzing turned up, kept as regression tests.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+#include "AceFile.h"
+#include "TestFiles.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's count of live heap bytes (GCC ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
+namespace {
+
+std::size_t AllocatedBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+// A 14-byte file whose AS line announces 100,000 contigs: Open builds them all
+// before reading any, and each empty contig allocates the bucket arrays of
+// its four hashed indexes (about 6 kB), so a few bytes of header claim
+// gigabytes (AS 3000000 takes some 20 GB). An announced contig should cost no
+// more than its own slot in the contig vector. Disabled until the indexes of
+// an empty contig stop allocating; enable it with the fix.
+TEST(FuzzRegressions, DISABLED_AnnouncedContigsCostNoMoreThanTheirSlots) {
+  const std::string path = testfiles::WriteFile("announces-many.ace", "AS 100000 0\n\n");
+  constexpr std::size_t kAnnounced = 100000;
+  const std::size_t before = AllocatedBytes();
+  AceFile assembly;
+  ASSERT_EQ(assembly.Open(path), 0);
+  ASSERT_EQ(assembly.size(), static_cast<int>(kAnnounced));
+  const std::size_t perContig = (AllocatedBytes() - before) / kAnnounced;
+  EXPECT_LE(perContig, sizeof(Contig) + 64) << "heap bytes per announced, empty contig";
+  EXPECT_EQ(assembly.ReadContigBatch(), -1);
+}
+
+}  // namespace
