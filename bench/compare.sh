@@ -10,7 +10,9 @@
 #   - the whole road: bench/road/RoadBench through libOrbisk (open, batches,
 #     qualities, every Compute and every Get element of every contig),
 #   - Biopython's ACE parser (Bio.Sequencing.Ace.parse) reading the ACE file;
-#     it only parses, so its time is a lower bound of its cost.
+#     it only parses, so its time is a lower bound of its cost,
+#   - for a like-for-like look at that parse, the library streaming the ACE
+#     file alone (bench/tools/StreamAce: open and batches to the end).
 # The table comes first, the ratios last.
 #
 # ORBISK_BENCH_DATA and ORBISK_BENCH_BUILD choose the data and build folders.
@@ -32,7 +34,7 @@ generator=()
 [ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
 cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
   -DORBISK_TESTS=OFF -DORBISK_JAVA=OFF -DORBISK_BENCH=ON >/dev/null
-cmake --build "$build" -j "${ORBISK_BENCH_JOBS:-$(nproc)}" --target Orbisk GenerateAssembly >&2
+cmake --build "$build" -j "${ORBISK_BENCH_JOBS:-$(nproc)}" --target Orbisk GenerateAssembly StreamAce >&2
 classes=$build/road-classes
 rm -rf "$classes"
 javac -Xlint:all -Werror -encoding UTF-8 -d "$classes" java/VRXJNI.java bench/road/RoadBench.java
@@ -80,9 +82,11 @@ echo "load before: $(uptime)"
 measure zcat-floor sh -c "zcat '$prefix.ace.gz' '$prefix.qual.gz' >/dev/null"
 measure road-gzip "${road[@]}" "$prefix.ace.gz" "$prefix.qual.gz"
 measure biopython-gzip "${biopython_parse[@]}" "$prefix.ace.gz"
+measure stream-ace-gzip "$build/bench/StreamAce" "$prefix.ace.gz"
 measure cat-floor sh -c "cat '$prefix.ace' '$prefix.qual' >/dev/null"
 measure road-plain "${road[@]}" "$prefix.ace" "$prefix.qual"
 measure biopython-plain "${biopython_parse[@]}" "$prefix.ace"
+measure stream-ace-plain "$build/bench/StreamAce" "$prefix.ace"
 echo "load after:  $(uptime)"
 
 echo
@@ -105,4 +109,7 @@ echo "  road gzip / zcat floor          $(ratio "${wall[road-gzip]}" "${wall[zca
 echo "  road gzip / Biopython gzip      $(ratio "${wall[road-gzip]}" "${wall[biopython-gzip]}")  [< 1]"
 echo "  Biopython plain / road plain    $(ratio "${wall[biopython-plain]}" "${wall[road-plain]}")  [>= 3]"
 echo "  road plain / cat floor          $(ratio "${wall[road-plain]}" "${wall[cat-floor]}")"
+echo "  Biopython gzip / ACE streaming  $(ratio "${wall[biopython-gzip]}" "${wall[stream-ace-gzip]}")  (parse against parse)"
+echo "  Biopython plain / ACE streaming $(ratio "${wall[biopython-plain]}" "${wall[stream-ace-plain]}")  (parse against parse)"
+echo "  ACE streaming peak RSS / size   $(ratio "$((rss[stream-ace-plain] * 1024))" "$ace_bytes")"
 echo "  road peak RSS / ACE size        $(ratio "$((rss[road-gzip] * 1024))" "$ace_bytes")  [<= 2]"
