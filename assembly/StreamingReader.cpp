@@ -17,15 +17,14 @@ namespace {
 
 constexpr long long kBatchReads = 249;
 
-// Whether `contigs` default contigs fit in physical memory. A default contig
-// holds four empty hash tables of 193 buckets besides its own members. The
-// check keeps a damaged AS line from driving the process out of memory,
-// where an allocation may not fail but the system kills the process.
+// Whether `contigs` default contigs fit in physical memory. The check keeps a
+// damaged AS line from driving the process out of memory, where an allocation
+// may not fail but the system kills the process.
 bool CanHold(int contigs) {
   const long pages = sysconf(_SC_PHYS_PAGES);
   const long pageSize = sysconf(_SC_PAGESIZE);
   if (pages <= 0 || pageSize <= 0) return true;
-  const double perContig = sizeof(Contig) + 4 * 193 * sizeof(void*);
+  const double perContig = sizeof(Contig);
   return contigs * perContig <= static_cast<double>(pages) * pageSize;
 }
 

@@ -28,9 +28,8 @@ std::size_t AllocatedBytes() {
 // before reading any, and each empty contig allocates the bucket arrays of
 // its four hashed indexes (about 6 kB), so a few bytes of header claim
 // gigabytes (AS 3000000 takes some 20 GB). An announced contig should cost no
-// more than its own slot in the contig vector. Disabled until the indexes of
-// an empty contig stop allocating; enable it with the fix.
-TEST(FuzzRegressions, DISABLED_AnnouncedContigsCostNoMoreThanTheirSlots) {
+// more than its own slot in the contig vector.
+TEST(FuzzRegressions, AnnouncedContigsCostNoMoreThanTheirSlots) {
   const std::string path = testfiles::WriteFile("announces-many.ace", "AS 100000 0\n\n");
   constexpr std::size_t kAnnounced = 100000;
   const std::size_t before = AllocatedBytes();

@@ -141,10 +141,15 @@ class ChainedHashTable {
   // Request for a default-constructed table, raised to the next listed size (193).
   static constexpr std::uint32_t kDefaultBucketRequest = 100;
 
-  ChainedHashTable() : mBuckets(NextHashTableSize(kDefaultBucketRequest)) {}
+  // The bucket heads are allocated by the first insertion: an assembly holds
+  // four tables per contig, and most of a freshly announced assembly's contigs
+  // are still empty. The bucket count is 193 from the start all the same.
+  ChainedHashTable() = default;
 
   // The copy has the source's bucket count and the same chains in the same order.
-  ChainedHashTable(const ChainedHashTable& other) : mBuckets(other.mBuckets.size()), mCount(other.mCount) {
+  ChainedHashTable(const ChainedHashTable& other) : mBucketCount(other.mBucketCount), mCount(other.mCount) {
+    if (other.mCount == 0) return;
+    mBuckets.resize(mBucketCount);
     for (std::size_t b = 0; b < other.mBuckets.size(); ++b) {
       std::unique_ptr<Node>* tail = &mBuckets[b];
       for (const Node* n = other.mBuckets[b].get(); n != nullptr; n = n->next.get()) {
@@ -154,9 +159,11 @@ class ChainedHashTable {
     }
   }
 
-  // A moved-from table is empty; its next insertion gives it the default 193 buckets.
+  // A moved-from table is a default one: empty, with 193 buckets.
   ChainedHashTable(ChainedHashTable&& other) noexcept
-      : mBuckets(std::move(other.mBuckets)), mCount(std::exchange(other.mCount, 0)) {
+      : mBuckets(std::move(other.mBuckets)),
+        mBucketCount(std::exchange(other.mBucketCount, kDefaultBucketCount)),
+        mCount(std::exchange(other.mCount, 0)) {
     other.mBuckets.clear();
   }
 
@@ -182,14 +189,15 @@ class ChainedHashTable {
 
   void swap(ChainedHashTable& other) noexcept {
     mBuckets.swap(other.mBuckets);
+    std::swap(mBucketCount, other.mBucketCount);
     std::swap(mCount, other.mCount);
   }
 
   size_type size() const noexcept { return mCount; }
   bool empty() const noexcept { return mCount == 0; }
-  size_type bucket_count() const noexcept { return static_cast<size_type>(mBuckets.size()); }
-  // The bucket that holds, or would hold, the key (0 for a table without buckets).
-  size_type bucket(const Key& key) const { return mBuckets.empty() ? 0 : static_cast<size_type>(BucketOf(Hash{}(key))); }
+  size_type bucket_count() const noexcept { return mBucketCount; }
+  // The bucket that holds, or would hold, the key.
+  size_type bucket(const Key& key) const { return static_cast<size_type>(BucketOf(Hash{}(key))); }
 
   iterator begin() noexcept { return MakeIterator(FirstNodeFrom(0)); }
   iterator end() noexcept { return MakeIterator(nullptr); }
@@ -284,7 +292,7 @@ class ChainedHashTable {
  private:
   iterator MakeIterator(Node* node) const { return iterator(node, this); }
 
-  std::size_t BucketOf(std::uint32_t h) const noexcept { return h % static_cast<std::uint32_t>(mBuckets.size()); }
+  std::size_t BucketOf(std::uint32_t h) const noexcept { return h % mBucketCount; }
 
   static bool Matches(const Node& node, const Key& key, std::uint32_t h) {
     return node.hash == h && KeyEqual{}(KeyOf{}(node.value), key);
@@ -328,18 +336,19 @@ class ChainedHashTable {
   }
 
   // Before every insertion attempt, present key or not: a table that would then
-  // hold more entries than buckets grows to the next listed size.
+  // hold more entries than buckets grows to the next listed size. A table
+  // without its heads yet gets them here; when that allocation fails the
+  // insertion throws and the table stays empty.
   void GrowBeforeInsert() {
     GrowIfFull();
-    if (mBuckets.empty()) throw std::bad_alloc();  // a moved-from table that could not get its heads
+    if (mBuckets.empty()) mBuckets.resize(mBucketCount);
   }
 
   void GrowIfFull() noexcept {
-    std::uint64_t needed = std::uint64_t{mCount} + 1;
-    if (needed <= mBuckets.size()) return;
-    if (mBuckets.empty()) needed = std::max<std::uint64_t>(needed, kDefaultBucketRequest);
+    const std::uint64_t needed = std::uint64_t{mCount} + 1;
+    if (needed <= mBucketCount) return;
     const std::uint32_t size = NextHashTableSize(needed);
-    if (size > mBuckets.size()) Rehash(size);
+    if (size > mBucketCount) Rehash(size);
   }
 
   // Old buckets in order 0, 1, 2, ...; each chain is taken from its head and every
@@ -362,8 +371,13 @@ class ChainedHashTable {
       }
     }
     mBuckets.swap(fresh);
+    mBucketCount = size;
   }
 
-  Buckets mBuckets;
+  static constexpr std::uint32_t kDefaultBucketCount = 193;
+  static_assert(kDefaultBucketCount == kHashTablePrimes[2], "a request for 100 buckets rounds up to 193");
+
+  Buckets mBuckets;  // empty until the first insertion, then mBucketCount heads
+  std::uint32_t mBucketCount = kDefaultBucketCount;
   std::uint32_t mCount = 0;
 };
