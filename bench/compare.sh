@@ -40,8 +40,12 @@ rm -rf "$classes"
 javac -Xlint:all -Werror -encoding UTF-8 -d "$classes" java/VRXJNI.java bench/road/RoadBench.java
 
 mkdir -p "$data"
-prefix=$data/asm-$size
+# The cached files are named after the generator's source, so a changed
+# generator never leaves stale data behind a reused name.
+generator_id=$(sha1sum bench/tools/GenerateAssembly.cpp | cut -c1-10)
+prefix=$data/asm-$size-$generator_id
 if [ ! -f "$prefix.ace.gz" ] || [ ! -f "$prefix.qual.gz" ]; then
+  rm -f "$data/asm-$size".* "$data/asm-$size"-*.*
   echo "Generating $prefix.ace and $prefix.qual" >&2
   "$build/bench/GenerateAssembly" "$prefix" "$size" >&2
   gzip -k -f "$prefix.ace"
