@@ -13,9 +13,9 @@
 namespace {
 
 // The reader builds every contig that the AS line announces before reading
-// any, some 7 kB each even when empty, so a short file announcing millions
-// exhausts memory: a known fault, reported. Such inputs are passed over so
-// that the search goes on elsewhere; any number on the first line counts.
+// any (some 600 bytes each), so a short input announcing millions spends the
+// run's time and memory on empty contigs. Such inputs are passed over; any
+// number on the first line counts.
 bool AnnouncesHugeAssembly(std::string_view input) {
   constexpr long long kMaxAnnounced = 10000;
   long long number = 0;

@@ -25,10 +25,10 @@ std::size_t AllocatedBytes() {
 }
 
 // A 14-byte file whose AS line announces 100,000 contigs: Open builds them all
-// before reading any, and each empty contig allocates the bucket arrays of
-// its four hashed indexes (about 6 kB), so a few bytes of header claim
-// gigabytes (AS 3000000 takes some 20 GB). An announced contig should cost no
-// more than its own slot in the contig vector.
+// before reading any. Each empty contig used to allocate the bucket arrays of
+// its four hashed indexes (about 6 kB), so a few bytes of header claimed
+// gigabytes (AS 3000000 took some 20 GB). An announced contig costs no more
+// than its own slot in the contig vector.
 TEST(FuzzRegressions, AnnouncedContigsCostNoMoreThanTheirSlots) {
   const std::string path = testfiles::WriteFile("announces-many.ace", "AS 100000 0\n\n");
   constexpr std::size_t kAnnounced = 100000;
