@@ -299,6 +299,16 @@ TEST(IvrxStream, FindsTheFileWithOrWithoutGz)
     }
 }
 
+TEST(IvrxStream, ADirectoryUnderTheNameIsNotOpened)
+{
+    const std::string dir = FreshDir("vrx-dir") + "/x.ace";
+    fs::create_directory(dir);
+    ivrxstream in;
+    EXPECT_FALSE(in.open(dir));
+    EXPECT_TRUE(in.bad());
+    EXPECT_FALSE(in.rdbuf()->is_open());
+}
+
 TEST(IvrxStream, OpenOnAnOpenStreamReturnsFalse)
 {
     const std::string first = WriteFile("vrx-first.txt", "first\n");

@@ -173,6 +173,26 @@ TEST(GzStreamRead, PutBackNearTheStartOfTheFile)
     EXPECT_EQ(in.get(), 'x');
 }
 
+TEST(GzStreamRead, PutBackAfterTheEndGivesTheLastCharacters)
+{
+    // 301 characters: the second refill reads only 2, so the refill that finds
+    // the end moves the put-back characters over ones the stream still offers.
+    std::string text;
+    for (int i = 0; i < 301; ++i)
+        text += static_cast<char>('a' + i % 26);
+    igzstream in;
+    in.open(WriteGzipFile("putback-end.gz", text).c_str(), std::ios::in);
+    EXPECT_EQ(ReadAll(in), text);
+    in.clear();
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(in.unget()) << i;
+    EXPECT_EQ(in.get(), text[297]);
+    EXPECT_EQ(in.get(), text[298]);
+    EXPECT_EQ(in.get(), text[299]);
+    EXPECT_EQ(in.get(), text[300]);
+    EXPECT_EQ(in.get(), EOF);
+}
+
 // ----------------------------------------------------------- open and close
 
 TEST(GzStreamOpen, MissingFileSetsBadAndReadsFail)
@@ -345,18 +365,20 @@ TEST(GzStreamDamage, DamagedDataSetsBadKeepsDeliveredBytesAndReportsOnce)
     }
 }
 
-TEST(GzStreamDamage, DirectoryIsReportedAsUnreadable)
+TEST(GzStreamOpen, DirectoryFailsToOpenLikeAMissingFile)
 {
     const std::string dir = ScratchDir() + "/a-directory";
     std::filesystem::create_directory(dir);
     const std::string err = CaptureStderrOf([&] {
         igzstream in;
         in.open(dir.c_str(), std::ios::in);
+        EXPECT_TRUE(in.bad());
+        EXPECT_FALSE(in.rdbuf()->is_open());
         std::string line;
         EXPECT_FALSE(GetLine(in, line));
-        EXPECT_TRUE(in.bad());
+        EXPECT_EQ(in.rdbuf()->close(), nullptr);  // nothing was left open
     });
-    EXPECT_NE(err.find(dir), std::string::npos) << err;
+    EXPECT_EQ(err, "");  // callers report open failures in their own words
 }
 
 // ------------------------------------------------------------------ writing
@@ -376,6 +398,28 @@ TEST(GzStreamWrite, WrittenGzipReadsBack)
     }
     EXPECT_NE(ReadFile(path), text);  // really compressed
     EXPECT_EQ(ReadAll(path), text);
+}
+
+TEST(GzStreamWrite, FailedWritesKeepWithinTheBuffer)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    gzstreambuf out;
+    ASSERT_EQ(out.open("/dev/full", std::ios::out), &out);
+    // Incompressible bytes fill zlib's own buffer, so the device's refusal
+    // surfaces as short writes; every further character must be refused, not
+    // stored past the end of the buffer.
+    unsigned state = 12345;
+    int refused = 0;
+    for (int i = 0; i < 400000 && refused < 2000; ++i) {
+        state = state * 1103515245u + 12345u;
+        if (out.sputc(static_cast<char>(state >> 24)) == EOF)
+            ++refused;
+    }
+    EXPECT_EQ(refused, 2000);
+    EXPECT_EQ(out.pubsync(), -1);
+    EXPECT_EQ(out.close(), nullptr);  // zlib reports the failed write
+    EXPECT_FALSE(out.is_open());
 }
 
 TEST(GzStreamWrite, InputBufferRefusesOutput)

@@ -21,6 +21,16 @@ std::string WithoutPathPrefix(const char* message, const std::string& path)
     return text;
 }
 
+// zlib opens anything open(2) accepts, a directory included; its first read
+// tells whether the file can be read at all.
+bool StartIsReadable(gzFile file)
+{
+    gzdirect(file);  // reads the start of the file to tell gzip from plain
+    int error = Z_OK;
+    gzerror(file, &error);
+    return error == Z_OK;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- gzstreambuf
@@ -55,6 +65,11 @@ gzstreambuf* gzstreambuf::open(const char* name, int mode)
     mFile = gzopen(name, ZlibMode(mode));
     if (!mFile)
         return nullptr;
+    if (in && !StartIsReadable(mFile)) {
+        gzclose(mFile);
+        mFile = nullptr;
+        return nullptr;
+    }
 
     mOpened = 1;
     mName = name;
@@ -93,6 +108,9 @@ int gzstreambuf::underflow()
 
     const int got = gzread(mFile, mBuffer + kPutBack, kBufferSize - kPutBack);
     if (got <= 0) {
+        // The move may have overwritten characters the old get area still
+        // offers for put-back; offer the moved ones instead.
+        setg(mBuffer + kPutBack - kept, mBuffer + kPutBack, mBuffer + kPutBack);
         int error = Z_OK;
         gzerror(mFile, &error);
         if (got < 0 || error != Z_OK)
@@ -132,6 +150,9 @@ int gzstreambuf::overflow(int c)
     if (!(mMode & std::ios::out) || !mOpened)
         return traits_type::eof();
     if (c != traits_type::eof()) {
+        // After a failed write the reserved last character is taken too.
+        if (pptr() == mBuffer + kBufferSize && flush_buffer() == -1)
+            return traits_type::eof();
         *pptr() = traits_type::to_char_type(c);
         pbump(1);
     }

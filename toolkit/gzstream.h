@@ -29,7 +29,8 @@ public:
 
     // Opens `name` for input or output (not both, no append or at-end).
     // Returns this buffer, or null when the mode is refused, the buffer is
-    // already open, or zlib cannot open the file.
+    // already open, or zlib cannot open the file or, for input, read its
+    // start (a directory, say).
     gzstreambuf* open(const char* name, int mode);
     // Writes pending output and closes the file. Returns this buffer when
     // the file was open and zlib closed it cleanly, null otherwise; the
