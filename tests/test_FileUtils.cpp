@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 using testfiles::ReadFile;
@@ -298,6 +300,10 @@ TEST(IvrxStream, FindsTheFileWithOrWithoutGz)
             EXPECT_FALSE(in.rdbuf()->is_open());
     }
 }
+
+// A name given as plain text must reach the searching open, not the
+// inherited one that opens exactly the name.
+static_assert(std::is_same_v<decltype(std::declval<ivrxstream&>().open("x.ace")), bool>);
 
 TEST(IvrxStream, ADirectoryUnderTheNameIsNotOpened)
 {

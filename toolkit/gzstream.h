@@ -98,6 +98,6 @@ public:
     explicit igzstream(const char* name, int mode = std::ios::in) : igzstream() { open(name, mode); }
     ~igzstream() override = default;
 
-    void open(const char* name, int mode = std::ios::in) { gzstreambase::open(name, mode); }
+    void open(const char* name, int mode) { gzstreambase::open(name, mode); }
     gzstreambuf* rdbuf() { return gzstreambase::rdbuf(); }
 };
