@@ -159,6 +159,17 @@ TEST(ChainedHashTable, EqualKeysReverseAtEveryRehash) {
   EXPECT_EQ(Values(map, "k"), (std::vector<int>{1, 3, 2}));
 }
 
+TEST(ChainedHashTable, EqualKeyInsertionIntoAFullTableGrowsBeforePlacing) {
+  String2IntMultiMap map;
+  for (int v : {1, 2, 3}) map.insert("k", v);
+  for (int i = 0; map.size() < 193u; ++i) map.insert("filler" + std::to_string(i), i);
+  ASSERT_EQ(map.bucket_count(), 193u);
+  map.insert("k", 4);
+  ASSERT_EQ(map.bucket_count(), 389u);
+  // The rehash turns 1, 3, 2 into 2, 3, 1; only then does 4 go behind the first.
+  EXPECT_EQ(Values(map, "k"), (std::vector<int>{2, 4, 3, 1}));
+}
+
 TEST(ChainedHashTable, IteratesBucketsUpwardInChainOrder) {
   IntSet set;
   for (int k : {150, 200, -1, 7, 0}) set.insert(k);

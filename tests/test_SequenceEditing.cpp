@@ -147,7 +147,8 @@ TEST(SequenceTransforms, CaseComplementAndNify) {
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {"AcN*g", &Sequence::ReverseComplement, "c*NgT"},  // case kept per base
+      // Each letter keeps its case: A gives T, as in the Complement row below.
+      {"AcN*g", &Sequence::ReverseComplement, "c*NgT"},
       {"ACGTN-", &Sequence::Complement, "TGCAN-"},
       {"acgtnX", &Sequence::Complement, "tgcanX"},
       {"AcXN*t", &Sequence::Nify, "Acnnnt"},
@@ -157,10 +158,15 @@ TEST(SequenceTransforms, CaseComplementAndNify) {
   };
   for (const Case& c : cases) {
     Sequence s = Make(c.input, "n", "d");
+    s.ComputeDepadded2Padded();
+    const Sequence before = s;
     (s.*c.transform)();
     EXPECT_EQ(Bases(s), c.expected) << c.input;
     EXPECT_EQ(s.mName, "n");
     EXPECT_EQ(s.mDescription, "d");
+    // The maps are caches that no transform keeps current.
+    EXPECT_EQ(s.mPadded2Depadded, before.mPadded2Depadded) << c.input;
+    EXPECT_EQ(s.mDepadded2Padded, before.mDepadded2Padded) << c.input;
   }
 }
 
