@@ -28,6 +28,13 @@ int ReadsWithQuality(const Contig& contig) {
   return UsableReads({contig.mReads.size(), contig.mAlignStart.size(), contig.mReadQuality.size()});
 }
 
+// Quality-20 values of every read that fall on a consensus column.
+std::int64_t P20BasesOfContig(const Contig& contig) {
+  std::int64_t sum = 0;
+  for (int r = 0, n = ReadsWithQuality(contig); r < n; ++r) sum += P20BasesOnConsensus(contig, r);
+  return sum;
+}
+
 // The per-column averages divide in floating point; an empty contig has none.
 float Average(std::int64_t sum, int columns) {
   if (columns == 0) return std::numeric_limits<float>::quiet_NaN();
@@ -90,14 +97,6 @@ float Contig::CalcAverageTrimmedCoverage() const {
   return Average(sum, size());
 }
 
-float Contig::CalcAverageP20Coverage() const {
-  std::int64_t sum = 0;
-  for (int r = 0, n = ReadsWithQuality(*this); r < n; ++r) sum += P20BasesOnConsensus(*this, r);
-  return Average(sum, size());
-}
+float Contig::CalcAverageP20Coverage() const { return Average(P20BasesOfContig(*this), size()); }
 
-int Contig::CountP20Bases() const {
-  std::int64_t sum = 0;
-  for (int r = 0, n = ReadsWithQuality(*this); r < n; ++r) sum += P20BasesOnConsensus(*this, r);
-  return SaturatedInt(sum);
-}
+int Contig::CountP20Bases() const { return SaturatedInt(P20BasesOfContig(*this)); }

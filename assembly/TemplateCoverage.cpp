@@ -47,6 +47,20 @@ void Sweep(const Int2IntMap& starts, const Int2IntMap& ends, std::vector<int>& o
   }
 }
 
+using StartEndBuilder = void (Contig::*)(std::vector<TemplateInfo>&, Int2IntMap&, Int2IntMap&);
+
+// Refills `records` from the template maps and sweeps the keys that `build`
+// gives them over every column into `out`.
+void FillTemplateArray(Contig& contig, std::vector<TemplateInfo>& records, StartEndBuilder build,
+                       std::vector<int>& out) {
+  out.assign(static_cast<std::size_t>(contig.size()), 0);
+  contig.GetTemplateInfo(records);
+  Int2IntMap starts;
+  Int2IntMap ends;
+  (contig.*build)(records, starts, ends);
+  Sweep(starts, ends, out);
+}
+
 }  // namespace
 
 void Contig::BuildTemplateStartEnd(std::vector<TemplateInfo>& templates, Int2IntMap& starts, Int2IntMap& ends) {
@@ -67,33 +81,16 @@ void Contig::BuildTemplateSpanStartEnd(std::vector<TemplateInfo>& templates, Int
 
 void Contig::GetTemplateCoverage(std::vector<int>& coverage) {
   if (size() == 0) return;  // callers rely on an empty contig leaving the vector as it was
-  coverage.assign(static_cast<std::size_t>(size()), 0);
   std::vector<TemplateInfo> templates;
-  GetTemplateInfo(templates);
-  Int2IntMap starts;
-  Int2IntMap ends;
-  BuildTemplateStartEnd(templates, starts, ends);
-  Sweep(starts, ends, coverage);
+  FillTemplateArray(*this, templates, &Contig::BuildTemplateStartEnd, coverage);
 }
 
 void Contig::GetBadTemplateCoverage(std::vector<int>& coverage) {
-  coverage.assign(static_cast<std::size_t>(size()), 0);
-  mTemplateInfo.clear();
-  GetTemplateInfo(mTemplateInfo);
-  Int2IntMap starts;
-  Int2IntMap ends;
-  BuildBadTemplateStartEnd(mTemplateInfo, starts, ends);
-  Sweep(starts, ends, coverage);
+  FillTemplateArray(*this, mTemplateInfo, &Contig::BuildBadTemplateStartEnd, coverage);
 }
 
 void Contig::GetTemplateSpan(std::vector<int>& span) {
-  span.assign(static_cast<std::size_t>(size()), 0);
-  mTemplateInfo.clear();
-  GetTemplateInfo(mTemplateInfo);
-  Int2IntMap starts;
-  Int2IntMap ends;
-  BuildTemplateSpanStartEnd(mTemplateInfo, starts, ends);
-  Sweep(starts, ends, span);
+  FillTemplateArray(*this, mTemplateInfo, &Contig::BuildTemplateSpanStartEnd, span);
 }
 
 bool Contig::TemplateCoverIsZero() {

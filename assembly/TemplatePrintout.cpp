@@ -5,17 +5,26 @@
 
 #include "AceFile.h"
 
+namespace {
+
+// One tab-separated line; the second read's columns only when it has a name.
+void PrintRecord(std::ostream& os, const TemplateInfo& t) {
+  os << t.mName << " (" << t.mSpan << ")\t" << t.mRead1Name << "(" << t.mRead1Direction << ","
+     << t.mRead1Complement << ")\t" << t.mRead1Start << "\t" << t.mRead1Length << "\t";
+  if (!t.mRead2Name.empty())
+    os << t.mRead2Name << "(" << t.mRead2Direction << "," << t.mRead2Complement << ")\t" << t.mRead2Start
+       << "\t" << t.mRead2Length << "\t";
+  os << "\n";
+}
+
+}  // namespace
+
 void Contig::PrintTemplateInfo(std::ostream& os) {
   std::vector<TemplateInfo> templates;
   GetTemplateInfo(templates);
   double spanSum = 0;
   for (const TemplateInfo& t : templates) {
-    os << t.mName << " (" << t.mSpan << ")\t" << t.mRead1Name << "(" << t.mRead1Direction << ","
-       << t.mRead1Complement << ")\t" << t.mRead1Start << "\t" << t.mRead1Length << "\t";
-    if (!t.mRead2Name.empty())
-      os << t.mRead2Name << "(" << t.mRead2Direction << "," << t.mRead2Complement << ")\t" << t.mRead2Start
-         << "\t" << t.mRead2Length << "\t";
-    os << "\n";
+    PrintRecord(os, t);
     spanSum += t.mSpan;
   }
   // With no records the mean is not a number, written as the stream writes one.
