@@ -85,6 +85,13 @@ TEST(TemplateRecords, ProperlyOrientedPair) {
   EXPECT_EQ(a.span, Ones(700, 101, 499));
   EXPECT_EQ(a.bad, vector<int>(700, 0));
   EXPECT_FALSE(contig.TemplateCoverIsZero());
+
+  // A read without a recorded direction counts as "fwd" and is entered as 0.
+  contig.mReadDirection.erase(contig.mReadDirection.find(1));
+  contig.GetTemplateInfo(records);
+  EXPECT_EQ(records.at(0).mRead2Direction, "fwd");
+  ASSERT_EQ(contig.mReadDirection.count(1), 1u);
+  EXPECT_EQ(contig.mReadDirection[1], 0);
 }
 
 TEST(TemplateRecords, WronglyOrientedPairsCountAsBadTemplates) {
@@ -230,6 +237,36 @@ TEST(TemplatePairChoice, TemplatesOfThreeReadsAreReducedToOnePair) {
   EXPECT_EQ(RecordNames(records), vector<string>{"other"});
 }
 
+TEST(TemplatePairChoice, TiesAndInsertSizeFollowTheTemplateEntryOrder) {
+  // A template's entries come as first recorded, then each later one directly
+  // behind the first: reads 0, 2, 1. Of two equal partners the first of
+  // that order wins.
+  Contig tie = MakeContig(Consensus(600), {{"U", 1, Bases(100), 'U', Template("t")},
+                                           {"Ca", 400, Bases(100), 'C', Template("t")},
+                                           {"Cb", 400, Bases(100), 'C', Template("t")}});
+  vector<TemplateInfo> records;
+  tie.GetTemplateInfo(records);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].mRead2Name, "Cb");
+
+  // The insert size comes from the first read of the chosen pair (the U read),
+  // not from the first entry nor from read 1.
+  Contig chosen = MakeContig(Consensus(600), {{"C0", 400, Bases(100), 'C', Template("t", "INSERT_SIZE: 1000")},
+                                              {"U", 1, Bases(100), 'U', Template("t", "INSERT_SIZE: 3000")},
+                                              {"C2", 400, Bases(100), 'C', Template("t", "INSERT_SIZE: 2000")}});
+  chosen.GetTemplateInfo(records);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].mRead2Name, "C0");
+  EXPECT_EQ(records[0].mInsertSize, 3000);
+
+  Contig pair = MakeContig(Consensus(700), {{"right", 500, Bases(100), 'C', Template("t", "INSERT_SIZE: 1500")},
+                                            {"left", 1, Bases(100), 'U', Template("t", "INSERT_SIZE: 900")}});
+  pair.GetTemplateInfo(records);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].mRead1Name, "left");
+  EXPECT_EQ(records[0].mInsertSize, 1500);
+}
+
 TEST(TemplateOrder, RecordsFollowTheHashOrderOfTheTemplateNames) {
   // BasicStringHashF modulo 193: t1 50, t2 51, A 65, abc 119, zz 153.
   Contig contig = MakeContig(Consensus(100), {{"r1", 1, "A", 'U', Template("zz")},
@@ -270,9 +307,16 @@ TEST(TemplateCache, RefilledOnlyBySpanAndBadCoverage) {
   vector<int> bad;
   contig.GetBadTemplateCoverage(bad);
   EXPECT_FALSE(contig.HasGoodMateInContig("r1"));
+
+  // The other template operations work on lists of their own.
+  contig.mComplement[1] = 'C';
+  contig.GetTemplateCoverage(coverage);
+  EXPECT_FALSE(contig.TemplateCoverIsZero());
   std::ostringstream os;
   contig.PrintTemplateInfo(os);
-  EXPECT_EQ(contig.mTemplateInfo.size(), 1u);
+  ASSERT_EQ(contig.mTemplateInfo.size(), 1u);
+  EXPECT_FALSE(contig.mTemplateInfo[0].mProperPair);
+  EXPECT_FALSE(contig.HasGoodMateInContig("r1"));
 }
 
 TEST(TemplateMates, ReadWithoutATemplate) {
