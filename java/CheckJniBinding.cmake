@@ -1,6 +1,7 @@
 # Compares the native methods that javac sees in VRXJNI.java with the binding.
 #   MODE=header:  every declaration of `javac -h` must appear in WRAP_HEADER, and no other.
 #   MODE=exports: `nm -D --defined-only LIBRARY` must define exactly the Java_VRXJNI_ names.
+# Either way VRXJNI.java must declare all 34 native methods.
 cmake_minimum_required(VERSION 3.20)
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -28,8 +29,9 @@ endfunction()
 
 jni_declarations(${WORK_DIR}/VRXJNI.h generated)
 list(LENGTH generated count)
-if(count EQUAL 0)
-  message(FATAL_ERROR "javac generated no native declarations")
+# new_Ace, delete_Ace and the 32 Ace_ methods.
+if(NOT count EQUAL 34)
+  message(FATAL_ERROR "javac generated ${count} native declarations, expected 34")
 endif()
 
 if(MODE STREQUAL "header")

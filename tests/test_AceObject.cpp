@@ -81,6 +81,7 @@ TEST(AceBadTemplates, EndPointsFollowOrientationAndListEachLine) {
   std::vector<TemplateInfo>& records = ace.mAceFile[1].mTemplateInfo;
   records.push_back(BadPair("tA", 'U', 100, 500, 'U', 900, 450));
   records.push_back(BadPair("tB", 'C', 100, 500, 'U', 900, 450));
+  records.push_back(BadPair("tC", 'C', 100, 500, 'C', 900, 450));
   TemplateInfo proper = BadPair("tG", 'U', 1, 100, 'C', 500, 100);
   proper.mProperPair = true;
   records.push_back(proper);
@@ -92,13 +93,14 @@ TEST(AceBadTemplates, EndPointsFollowOrientationAndListEachLine) {
   ace.ComputeBadTemplateEndPoints(1);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "1\ttA_1\tU\t100\t500\ttA_2\tU\t900\t450\n"
-            "1\ttB_1\tC\t100\t500\ttB_2\tU\t900\t450\n");
-  EXPECT_EQ(ace.mRStart1, (std::vector<int>{100, 599}));
-  EXPECT_EQ(ace.mREnd1, (std::vector<int>{599, 100}));
-  EXPECT_EQ(ace.mRStart2, (std::vector<int>{900, 900}));
-  EXPECT_EQ(ace.mREnd2, (std::vector<int>{1349, 1349}));
-  EXPECT_EQ(ace.GetNumBadTemplates(), 2);
-  EXPECT_EQ(ace.GetREnd1(2), -1);
+            "1\ttB_1\tC\t100\t500\ttB_2\tU\t900\t450\n"
+            "1\ttC_1\tC\t100\t500\ttC_2\tC\t900\t450\n");
+  EXPECT_EQ(ace.mRStart1, (std::vector<int>{100, 599, 599}));
+  EXPECT_EQ(ace.mREnd1, (std::vector<int>{599, 100, 100}));
+  EXPECT_EQ(ace.mRStart2, (std::vector<int>{900, 900, 1349}));
+  EXPECT_EQ(ace.mREnd2, (std::vector<int>{1349, 1349, 900}));
+  EXPECT_EQ(ace.GetNumBadTemplates(), 3);
+  EXPECT_EQ(ace.GetREnd1(3), -1);
 
   // Another contig, or an invalid one, empties the lists and lists nothing.
   for (int c : {0, 2, -1}) {
