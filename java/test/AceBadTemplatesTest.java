@@ -1,32 +1,10 @@
 import static org.junit.jupiter.api.Assertions.assertArrayEquals;
 import static org.junit.jupiter.api.Assertions.assertEquals;
 
-import java.io.IOException;
-import java.nio.file.Path;
-import org.junit.jupiter.api.AfterEach;
-import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
-import org.junit.jupiter.api.io.TempDir;
 
 /** End points of wrongly oriented templates (contig ctgT of HandMadeAssemblies). */
-class AceBadTemplatesTest {
-    @TempDir
-    Path dir;
-
-    private long ace;
-
-    @BeforeEach
-    void readAssembly() throws IOException {
-        ace = VRXJNI.new_Ace();
-        VRXJNI.Ace_Open(ace, TestFiles.write(dir, "arrays.ace", HandMadeAssemblies.arrays()));
-        VRXJNI.Ace_ReadContigBatch(ace);
-    }
-
-    @AfterEach
-    void deleteAce() {
-        VRXJNI.delete_Ace(ace);
-    }
-
+class AceBadTemplatesTest extends HandMadeAceTest {
     private int[][] endPoints() {
         int n = VRXJNI.Ace_GetNumBadTemplates(ace);
         return new int[][] {
@@ -38,16 +16,18 @@ class AceBadTemplatesTest {
     void endPointsFollowEachReadsOrientation() {
         VRXJNI.Ace_ComputeBadTemplateCoverage(ace, HandMadeAssemblies.CTG_T);
         VRXJNI.Ace_ComputeBadTemplateEndPoints(ace, HandMadeAssemblies.CTG_T);
-        assertEquals(2, VRXJNI.Ace_GetNumBadTemplates(ace));
-        // tA: a1 'U' 100 + 500, a2 'U' 900 + 450; tB: b1 'C' runs from its last position back.
-        assertArrayEquals(new int[][] {{100, 599}, {599, 100}, {900, 900}, {1349, 1349}}, endPoints());
+        assertEquals(3, VRXJNI.Ace_GetNumBadTemplates(ace));
+        // tA: a1 'U' 100 + 500, a2 'U' 900 + 450; a 'C' read (b1, c1, c2) runs
+        // from its last position back.
+        assertArrayEquals(new int[][] {{100, 599, 599}, {599, 100, 100}, {900, 900, 1349}, {1349, 1349, 900}},
+                          endPoints());
     }
 
     @Test
     void templateSpanAlsoStoresTheRecords() {
         VRXJNI.Ace_ComputeTemplateSpan(ace, HandMadeAssemblies.CTG_T);
         VRXJNI.Ace_ComputeBadTemplateEndPoints(ace, HandMadeAssemblies.CTG_T);
-        assertEquals(2, VRXJNI.Ace_GetNumBadTemplates(ace));
+        assertEquals(3, VRXJNI.Ace_GetNumBadTemplates(ace));
         assertEquals(599, VRXJNI.Ace_GetRStart1(ace, 1));
     }
 
@@ -67,7 +47,7 @@ class AceBadTemplatesTest {
     void endPointIndexesOutsideTheListGiveMinusOne() {
         VRXJNI.Ace_ComputeBadTemplateCoverage(ace, HandMadeAssemblies.CTG_T);
         VRXJNI.Ace_ComputeBadTemplateEndPoints(ace, HandMadeAssemblies.CTG_T);
-        for (int i : new int[] {-1, 2, Integer.MAX_VALUE, Integer.MIN_VALUE}) {
+        for (int i : new int[] {-1, 3, Integer.MAX_VALUE, Integer.MIN_VALUE}) {
             assertArrayEquals(new int[] {-1, -1, -1, -1}, new int[] {
                 VRXJNI.Ace_GetRStart1(ace, i), VRXJNI.Ace_GetREnd1(ace, i),
                 VRXJNI.Ace_GetRStart2(ace, i), VRXJNI.Ace_GetREnd2(ace, i)}, "index " + i);

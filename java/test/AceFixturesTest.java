@@ -5,21 +5,18 @@ import static org.junit.jupiter.api.Assertions.assertTrue;
 import java.io.IOException;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.stream.IntStream;
 import org.junit.jupiter.params.ParameterizedTest;
 import org.junit.jupiter.params.provider.ValueSource;
 import org.junit.jupiter.api.Test;
 
 /** The Java road over files written by real assemblers. */
 class AceFixturesTest {
-    /** Opens a fixture and reads all batches; returns the handle and the batch results. */
+    /** A new Ace that has opened a fixture and read all its batches; their results go to {@code batches}. */
     private static long readAll(String relative, List<Integer> batches) {
         long ace = VRXJNI.new_Ace();
         VRXJNI.Ace_Open(ace, TestFiles.fixture(relative));
-        int result;
-        do {
-            result = VRXJNI.Ace_ReadContigBatch(ace);
-            batches.add(result);
-        } while (result != -1 && batches.size() < 1000);
+        batches.addAll(AceBatches.readAll(ace));
         return ace;
     }
 
@@ -32,16 +29,12 @@ class AceFixturesTest {
         "jillion/sample.ace", "jillion/invalidAceFileWithDash.ace"})
     void contigsMatchTheFile(String relative) throws IOException {
         FixtureAce expected = FixtureAce.read(relative);
-        List<Integer> batches = new ArrayList<>();
         long ace = VRXJNI.new_Ace();
         try {
             assertEquals(expected.asReads, VRXJNI.Ace_Open(ace, TestFiles.fixture(relative)));
-            int result;
-            do {
-                result = VRXJNI.Ace_ReadContigBatch(ace);
-                batches.add(result);
+            for (int result : AceBatches.readAll(ace)) {
                 assertTrue(result == -1 || result > 249, "batch " + result);
-            } while (result != -1 && batches.size() < 1000);
+            }
             assertEquals(expected.asContigs, VRXJNI.Ace_size(ace));
             assertEquals(expected.contigs.size(), VRXJNI.Ace_ContigNum(ace));
             for (int c = 0; c < expected.contigs.size(); c++) {
@@ -87,16 +80,17 @@ class AceFixturesTest {
     }
 
     @Test
-    void consedProjectQualitiesReachBothPlacedReads() {
-        long ace = readAll("bioperl/consed_project/test_project.fasta.screen.ace.1", new ArrayList<>());
+    void consedProjectQualitiesGiveTheFilesDiscrepancies() throws IOException {
+        String project = "bioperl/consed_project/test_project.fasta.screen";
+        FixtureAce.Contig contig = FixtureAce.read(project + ".ace.1").contigs.get(0);
+        // Two discrepancies (columns 421 and 697); the file's two other reads are not placed.
+        int[] expected = contig.hqDiscrepancies(FixtureAce.readQualities(project + ".qual"));
+        long ace = readAll(project + ".ace.1", new ArrayList<>());
         try {
-            String qual = TestFiles.fixture("bioperl/consed_project/test_project.fasta.screen.qual");
-            assertEquals(2, VRXJNI.Ace_GetReadQuality(ace, qual));
+            assertEquals(2, VRXJNI.Ace_GetReadQuality(ace, TestFiles.fixture(project + ".qual")));
             VRXJNI.Ace_ComputeHQDescrepency(ace, 0);
-            int[] discrepancies = AceArrays.fetch(ace, VRXJNI::Ace_GetHQDescrepency, 708);
-            for (int d : discrepancies) {
-                assertTrue(d >= 0 && d <= 2, "at most both reads disagree: " + d);
-            }
+            assertArrayEquals(expected, AceArrays.fetch(ace, VRXJNI::Ace_GetHQDescrepency, 708));
+            assertEquals(2, IntStream.of(expected).sum());
             // Inside both quality trims every covered column shows a base or a pad.
             char shown = VRXJNI.Ace_GetAlignedCharacter(ace, 0, 0, 300);
             assertTrue("ACGTNacgtn*".indexOf(shown) >= 0, "shown " + shown);

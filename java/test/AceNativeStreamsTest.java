@@ -23,8 +23,9 @@ class AceNativeStreamsTest {
                 "span:2", "endpoints:2",
                 "endpoints:4", "nbad");           // invalid contig: nothing listed
         String listing = "2\ta1\tU\t100\t500\ta2\tU\t900\t450\n"
-                       + "2\tb1\tC\t100\t500\tb2\tU\t900\t450\n";
-        assertEquals("open=9\nbatch=-1\nnbad=0\n" + listing + "nbad=2\n" + listing + "nbad=0\n", run.out);
+                       + "2\tb1\tC\t100\t500\tb2\tU\t900\t450\n"
+                       + "2\tc1\tC\t100\t500\tc2\tC\t900\t450\n";
+        assertEquals("open=11\nbatch=-1\nnbad=0\n" + listing + "nbad=3\n" + listing + "nbad=0\n", run.out);
         assertEquals(0, run.exitCode, run.err);
     }
 
@@ -36,7 +37,7 @@ class AceNativeStreamsTest {
         String qual = TestFiles.write(dir, "a.qual", HandMadeAssemblies.qualities());
         ChildJvm run = ChildJvm.runScript("open:" + missingAce, "open:" + ace, "batch",
                                           "qual:" + qual, "qual:" + missingQual);
-        assertEquals("open=-1\nopen=9\nbatch=-1\nqual=3\nqual=-1\n", run.out);
+        assertEquals("open=-1\nopen=11\nbatch=-1\nqual=3\nqual=-1\n", run.out);
         assertEquals(0, run.exitCode);
         assertContains(run.err, "Unable to open " + missingAce + " as an ace file.\n");
         assertContains(run.err, "Unable to open " + missingQual + "\n");

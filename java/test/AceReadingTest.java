@@ -5,7 +5,6 @@ import static org.junit.jupiter.api.Assertions.assertNull;
 
 import java.io.IOException;
 import java.nio.file.Path;
-import java.util.ArrayList;
 import java.util.List;
 import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
@@ -39,16 +38,6 @@ class AceReadingTest {
                                text.text().replace("CO ctgB 10 0", "CO ctgB 12 0"));
     }
 
-    private static List<Integer> batches(long ace) {
-        List<Integer> results = new ArrayList<>();
-        int result;
-        do {
-            result = VRXJNI.Ace_ReadContigBatch(ace);
-            results.add(result);
-        } while (result != -1 && results.size() < 100);
-        return results;
-    }
-
     @Test
     void newAceHoldsNoContigsAndDeletingHandleZeroIsHarmless() {
         assertEquals(0, VRXJNI.Ace_size(ace));
@@ -75,7 +64,7 @@ class AceReadingTest {
     @Test
     void batchesFillContigsWithNamesConsensusLengthsAndReadCounts() throws IOException {
         assertEquals(3, VRXJNI.Ace_Open(ace, threeContigs()));
-        assertEquals(List.of(-1), batches(ace), "all contigs fit in the first batch");
+        assertEquals(List.of(-1), AceBatches.readAll(ace), "all contigs fit in the first batch");
         assertEquals(-1, VRXJNI.Ace_ReadContigBatch(ace), "a call after the end");
         VRXJNI.Ace_Close(ace);
         // Closing keeps what was read.
@@ -106,7 +95,7 @@ class AceReadingTest {
             long batchAce = VRXJNI.new_Ace();
             try {
                 VRXJNI.Ace_Open(batchAce, TestFiles.write(dir, "batch" + k + ".ace", text.text()));
-                assertEquals(expected.get(k), batches(batchAce), "layout " + k);
+                assertEquals(expected.get(k), AceBatches.readAll(batchAce), "layout " + k);
                 for (int c = 0; c < layouts[k].length; c++) {
                     assertEquals(layouts[k][c], VRXJNI.Ace_GetNumReads(batchAce, c));
                 }
@@ -123,7 +112,7 @@ class AceReadingTest {
             () -> assertEquals(-1, VRXJNI.Ace_GetContigSize(ace, 0)),
             () -> assertNull(VRXJNI.Ace_GetContigName(ace, 0)));
         VRXJNI.Ace_Open(ace, threeContigs());
-        batches(ace);
+        AceBatches.readAll(ace);
         for (int c : new int[] {-1, 3, Integer.MIN_VALUE, Integer.MAX_VALUE}) {
             assertEquals(-1, VRXJNI.Ace_GetNumReads(ace, c), "reads of " + c);
             assertEquals(-1, VRXJNI.Ace_GetContigSize(ace, c), "size of " + c);
@@ -146,7 +135,7 @@ class AceReadingTest {
     void anAceReadsOneFileInItsLife() throws IOException {
         String path = threeContigs();
         assertEquals(3, VRXJNI.Ace_Open(ace, path));
-        batches(ace);
+        AceBatches.readAll(ace);
         VRXJNI.Ace_Close(ace);
         assertEquals(-1, VRXJNI.Ace_Open(ace, path), "second open");
         assertEquals("ctgC", VRXJNI.Ace_GetContigName(ace, 2), "the first file's contigs stay");

@@ -1,42 +1,23 @@
+import static org.junit.jupiter.api.Assertions.assertArrayEquals;
 import static org.junit.jupiter.api.Assertions.assertEquals;
 
 import java.io.IOException;
-import java.nio.file.Path;
-import org.junit.jupiter.api.AfterEach;
-import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
-import org.junit.jupiter.api.io.TempDir;
 
 /** Read qualities from files, and the read characters under a column (contig ctgA). */
-class AceReadsTest {
-    @TempDir
-    Path dir;
-
-    private long ace;
-
-    @BeforeEach
-    void readAssembly() throws IOException {
-        ace = VRXJNI.new_Ace();
-        VRXJNI.Ace_Open(ace, TestFiles.write(dir, "arrays.ace", HandMadeAssemblies.arrays()));
-        VRXJNI.Ace_ReadContigBatch(ace);
-    }
-
-    @AfterEach
-    void deleteAce() {
-        VRXJNI.delete_Ace(ace);
-    }
-
-    /** GetReadQuality on a fresh Ace holding the hand-made assembly. */
-    private int qualitiesFrom(String path) throws IOException {
-        long fresh = VRXJNI.new_Ace();
+class AceReadsTest extends HandMadeAceTest {
+    /**
+     * GetReadQuality on a fresh Ace holding the hand-made assembly gives
+     * {@code attached}; the discrepancies show whether the values arrived.
+     */
+    private void assertQualitiesFrom(int attached, String path) throws IOException {
+        long fresh = readHandMade(dir, "fresh.ace");
         try {
-            VRXJNI.Ace_Open(fresh, TestFiles.write(dir, "fresh.ace", HandMadeAssemblies.arrays()));
-            VRXJNI.Ace_ReadContigBatch(fresh);
-            int attached = VRXJNI.Ace_GetReadQuality(fresh, path);
+            assertEquals(attached, VRXJNI.Ace_GetReadQuality(fresh, path), path);
             VRXJNI.Ace_ComputeHQDescrepency(fresh, HandMadeAssemblies.CTG_A);
-            // The arrays work whatever the file gave.
-            assertEquals(0, VRXJNI.Ace_GetHQDescrepency(fresh, 0), path);
-            return attached;
+            // Reads without values get records of 0s, so the arrays work whatever the file gave.
+            int[] expected = attached > 0 ? HandMadeAssemblies.CTG_A_HQ_DISCREPANCY : new int[10];
+            assertArrayEquals(expected, AceArrays.fetch(fresh, VRXJNI::Ace_GetHQDescrepency, 10), path);
         } finally {
             VRXJNI.delete_Ace(fresh);
         }
@@ -45,13 +26,13 @@ class AceReadsTest {
     @Test
     void qualityFilesAreReadAsGzipWhenTheirNameHoldsDotGz() throws IOException {
         String text = HandMadeAssemblies.qualities();
-        assertEquals(3, qualitiesFrom(TestFiles.write(dir, "plain.qual", text)));
-        assertEquals(3, qualitiesFrom(TestFiles.writeGzip(dir, "packed.qual.gz", text)));
-        assertEquals(3, qualitiesFrom(TestFiles.writeGzip(dir, "in.gz/packed.qual", text)));
+        assertQualitiesFrom(3, TestFiles.write(dir, "plain.qual", text));
+        assertQualitiesFrom(3, TestFiles.writeGzip(dir, "packed.qual.gz", text));
+        assertQualitiesFrom(3, TestFiles.writeGzip(dir, "in.gz/packed.qual", text));
         // Compressed data under a plain name is read as text: no read matches.
-        assertEquals(0, qualitiesFrom(TestFiles.writeGzip(dir, "packed.qual", text)));
-        assertEquals(-1, qualitiesFrom(dir.resolve("missing.qual").toString()));
-        assertEquals(-1, qualitiesFrom(dir.resolve("missing.qual.gz").toString()));
+        assertQualitiesFrom(0, TestFiles.writeGzip(dir, "packed.qual", text));
+        assertQualitiesFrom(-1, dir.resolve("missing.qual").toString());
+        assertQualitiesFrom(-1, dir.resolve("missing.qual.gz").toString());
         assertEquals(0, VRXJNI.Ace_GetReadQuality(ace, null));
     }
 

@@ -2,33 +2,29 @@ import static org.junit.jupiter.api.Assertions.assertArrayEquals;
 import static org.junit.jupiter.api.Assertions.assertEquals;
 
 import java.io.IOException;
-import java.nio.file.Path;
-import org.junit.jupiter.api.AfterEach;
+import java.util.List;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
-import org.junit.jupiter.api.io.TempDir;
 
 /** Compute and Get pairs on hand-made contigs (see HandMadeAssemblies). */
-class AceResultArraysTest {
-    @TempDir
-    Path dir;
+class AceResultArraysTest extends HandMadeAceTest {
+    /** One of the Ace_Compute methods. */
+    @FunctionalInterface
+    private interface Compute {
+        void run(long ace, int contig);
+    }
 
-    private long ace;
+    private static final List<Compute> COMPUTES = List.of(
+        VRXJNI::Ace_ComputeCoverage, VRXJNI::Ace_ComputeWGSBACCoverage, VRXJNI::Ace_ComputeTemplateCoverage,
+        VRXJNI::Ace_ComputeBadTemplateCoverage, VRXJNI::Ace_ComputeTemplateSpan, VRXJNI::Ace_ComputeQuality,
+        VRXJNI::Ace_ComputeHQDescrepency, VRXJNI::Ace_ComputeBadTemplateEndPoints);
+
     private int invalid;
 
     @BeforeEach
-    void readAssembly() throws IOException {
-        ace = VRXJNI.new_Ace();
-        assertEquals(HandMadeAssemblies.READS,
-                     VRXJNI.Ace_Open(ace, TestFiles.write(dir, "arrays.ace", HandMadeAssemblies.arrays())));
-        assertEquals(-1, VRXJNI.Ace_ReadContigBatch(ace));
+    void firstInvalidContig() {
         invalid = VRXJNI.Ace_size(ace);
         assertEquals(4, invalid);
-    }
-
-    @AfterEach
-    void deleteAce() {
-        VRXJNI.delete_Ace(ace);
     }
 
     @Test
@@ -56,7 +52,7 @@ class AceResultArraysTest {
         assertArrayEquals(HandMadeAssemblies.ctgT(1, 600, 1),
                           AceArrays.fetch(ace, VRXJNI::Ace_GetTemplateCoverage, 1400));
         VRXJNI.Ace_ComputeBadTemplateCoverage(ace, t);
-        assertArrayEquals(HandMadeAssemblies.ctgT(100, 1350, 2),
+        assertArrayEquals(HandMadeAssemblies.ctgT(100, 1350, 3),
                           AceArrays.fetch(ace, VRXJNI::Ace_GetBadTemplateCoverage, 1400));
         VRXJNI.Ace_ComputeTemplateSpan(ace, t);
         assertArrayEquals(HandMadeAssemblies.ctgT(101, 499, 1),
@@ -69,31 +65,34 @@ class AceResultArraysTest {
     @Test
     void invalidContigKeepsTheFirstFiveArraysAndEmptiesTheOthers() throws IOException {
         int a = HandMadeAssemblies.CTG_A;
-        VRXJNI.Ace_ComputeCoverage(ace, a);
-        VRXJNI.Ace_ComputeWGSBACCoverage(ace, a);
-        VRXJNI.Ace_ComputeTemplateCoverage(ace, a);
-        VRXJNI.Ace_ComputeBadTemplateCoverage(ace, a);
-        VRXJNI.Ace_ComputeTemplateSpan(ace, a);
-        VRXJNI.Ace_ComputeQuality(ace, a);
+        int t = HandMadeAssemblies.CTG_T;
         VRXJNI.Ace_GetReadQuality(ace, TestFiles.write(dir, "a.qual", HandMadeAssemblies.qualities()));
-        VRXJNI.Ace_ComputeHQDescrepency(ace, a);
-        VRXJNI.Ace_ComputeBadTemplateEndPoints(ace, HandMadeAssemblies.CTG_T);
-        for (int c : new int[] {-1, invalid, Integer.MAX_VALUE}) {
-            VRXJNI.Ace_ComputeCoverage(ace, c);
-            VRXJNI.Ace_ComputeWGSBACCoverage(ace, c);
-            VRXJNI.Ace_ComputeTemplateCoverage(ace, c);
-            VRXJNI.Ace_ComputeBadTemplateCoverage(ace, c);
-            VRXJNI.Ace_ComputeTemplateSpan(ace, c);
-            VRXJNI.Ace_ComputeQuality(ace, c);
-            VRXJNI.Ace_ComputeHQDescrepency(ace, c);
-            VRXJNI.Ace_ComputeBadTemplateEndPoints(ace, c);
+        for (Compute compute : COMPUTES) {
+            compute.run(ace, a);
+        }
+        // The template arrays and end points of ctgT, whose records the bad-template coverage stores.
+        VRXJNI.Ace_ComputeTemplateCoverage(ace, t);
+        VRXJNI.Ace_ComputeTemplateSpan(ace, t);
+        VRXJNI.Ace_ComputeBadTemplateCoverage(ace, t);
+        VRXJNI.Ace_ComputeBadTemplateEndPoints(ace, t);
+        assertEquals(30, VRXJNI.Ace_GetQuality(ace, 0));
+        assertEquals(0, VRXJNI.Ace_GetHQDescrepency(ace, 0));
+        assertEquals(3, VRXJNI.Ace_GetNumBadTemplates(ace));
+
+        for (int c : new int[] {-1, invalid, Integer.MAX_VALUE, Integer.MIN_VALUE}) {
+            for (Compute compute : COMPUTES) {
+                compute.run(ace, c);
+            }
         }
         assertArrayEquals(HandMadeAssemblies.CTG_A_COVERAGE, AceArrays.fetch(ace, VRXJNI::Ace_GetCoverage, 10));
         assertArrayEquals(HandMadeAssemblies.CTG_A_WGS, AceArrays.fetch(ace, VRXJNI::Ace_GetWGSCoverage, 10));
         assertArrayEquals(HandMadeAssemblies.CTG_A_BAC, AceArrays.fetch(ace, VRXJNI::Ace_GetBACCoverage, 10));
-        assertArrayEquals(new int[10], AceArrays.fetch(ace, VRXJNI::Ace_GetTemplateCoverage, 10));
-        assertArrayEquals(new int[10], AceArrays.fetch(ace, VRXJNI::Ace_GetBadTemplateCoverage, 10));
-        assertArrayEquals(new int[10], AceArrays.fetch(ace, VRXJNI::Ace_GetTemplateSpan, 10));
+        assertArrayEquals(HandMadeAssemblies.ctgT(1, 600, 1),
+                          AceArrays.fetch(ace, VRXJNI::Ace_GetTemplateCoverage, 1400));
+        assertArrayEquals(HandMadeAssemblies.ctgT(100, 1350, 3),
+                          AceArrays.fetch(ace, VRXJNI::Ace_GetBadTemplateCoverage, 1400));
+        assertArrayEquals(HandMadeAssemblies.ctgT(101, 499, 1),
+                          AceArrays.fetch(ace, VRXJNI::Ace_GetTemplateSpan, 1400));
         assertEquals(-1, VRXJNI.Ace_GetQuality(ace, 0));
         assertEquals(-1, VRXJNI.Ace_GetHQDescrepency(ace, 0));
         assertEquals(0, VRXJNI.Ace_GetNumBadTemplates(ace));
@@ -103,7 +102,7 @@ class AceResultArraysTest {
     @Test
     void aShorterContigEndsTheArrayEarlier() {
         VRXJNI.Ace_ComputeCoverage(ace, HandMadeAssemblies.CTG_T);
-        assertEquals(2, VRXJNI.Ace_GetCoverage(ace, 1000), "a2 and b2");
+        assertEquals(3, VRXJNI.Ace_GetCoverage(ace, 1000), "a2, b2 and c2");
         VRXJNI.Ace_ComputeCoverage(ace, HandMadeAssemblies.CTG_A);
         assertEquals(-1, VRXJNI.Ace_GetCoverage(ace, 10));
         assertEquals(-1, VRXJNI.Ace_GetCoverage(ace, 1000));

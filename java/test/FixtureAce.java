@@ -1,11 +1,13 @@
 import java.io.IOException;
 import java.util.ArrayList;
+import java.util.HashMap;
 import java.util.List;
+import java.util.Map;
 
 /**
  * A plain reading of a well-formed ACE fixture, independent of the library:
  * the AS counts and, per contig, name, consensus, BQ values, read placements
- * and read bases. It expects the usual layout (sections separated by blank
+ * and read bases; and the records of a per-read quality file. It expects the usual layout (sections separated by blank
  * lines, one DS line per read).
  */
 final class FixtureAce {
@@ -18,6 +20,8 @@ final class FixtureAce {
         final StringBuilder consensus = new StringBuilder();
         final List<Integer> bq = new ArrayList<>();
         final List<Integer> starts = new ArrayList<>();
+        final List<Character> complements = new ArrayList<>();
+        final List<String> readNames = new ArrayList<>();
         final List<StringBuilder> reads = new ArrayList<>();
 
         /** Reads covering each column, by align start and padded length. */
@@ -32,6 +36,46 @@ final class FixtureAce {
                 }
             }
             return coverage;
+        }
+
+        /**
+         * Per column, the read bases of quality 20 or more that differ from the
+         * consensus, letter case aside. A read takes the values of its name,
+         * one per non-pad base, in reverse order when it is complemented; its
+         * pads take 0. Each named read must have one value per non-pad base.
+         */
+        int[] hqDiscrepancies(Map<String, List<Integer>> qualities) {
+            int[] discrepancies = new int[consensus.length()];
+            for (int r = 0; r < reads.size(); r++) {
+                int[] values = paddedQualities(reads.get(r), qualities.get(readNames.get(r)), complements.get(r) == 'C');
+                for (int k = 0; k < values.length; k++) {
+                    int column = starts.get(r) + k - 1;
+                    if (column >= 0 && column < discrepancies.length && values[k] > 19
+                            && upper(reads.get(r).charAt(k)) != upper(consensus.charAt(column))) {
+                        discrepancies[column]++;
+                    }
+                }
+            }
+            return discrepancies;
+        }
+
+        private static int[] paddedQualities(CharSequence read, List<Integer> values, boolean reversed) {
+            if (values == null || values.size() != read.chars().filter(ch -> ch != '*').count()) {
+                throw new IllegalStateException("fixture read without one value per base");
+            }
+            int[] padded = new int[read.length()];
+            int next = reversed ? values.size() - 1 : 0;
+            for (int k = 0; k < padded.length; k++) {
+                if (read.charAt(k) != '*') {
+                    padded[k] = values.get(next);
+                    next += reversed ? -1 : 1;
+                }
+            }
+            return padded;
+        }
+
+        private static char upper(char c) {
+            return c >= 'a' && c <= 'z' ? (char) (c - 'a' + 'A') : c;
         }
 
         /** The BQ values spread over the non-pad columns, 0 at pads. */
@@ -69,8 +113,10 @@ final class FixtureAce {
                 section = "bq";
             } else if (line.startsWith("AF ")) {
                 contig.starts.add(Integer.parseInt(words[3]));
+                contig.complements.add(words[2].charAt(0));
             } else if (line.startsWith("RD ")) {
                 contig.reads.add(new StringBuilder());
+                contig.readNames.add(words[1]);
                 section = "read";
             } else if (section.equals("consensus")) {
                 contig.consensus.append(line);
@@ -83,5 +129,22 @@ final class FixtureAce {
             }
         }
         return ace;
+    }
+
+    /** The records of a per-read quality file: read name to its values in file order. */
+    static Map<String, List<Integer>> readQualities(String relative) throws IOException {
+        Map<String, List<Integer>> records = new HashMap<>();
+        List<Integer> values = null;
+        for (String line : TestFiles.fixtureLines(relative)) {
+            if (line.startsWith(">")) {
+                values = new ArrayList<>();
+                records.put(line.substring(1).trim().split("\\s+")[0], values);
+            } else if (values != null && !line.trim().isEmpty()) {
+                for (String word : line.trim().split("\\s+")) {
+                    values.add(Integer.parseInt(word));
+                }
+            }
+        }
+        return records;
     }
 }

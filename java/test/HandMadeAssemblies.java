@@ -6,18 +6,19 @@
  *   gnl|ti|2  C start 3  GTTCGT     columns 2..7
  *   r3        U start 6  ACGTx      columns 5..9
  * Contig 1, "ctgQ", consensus ACGTACGT** with 8 BQ values and no reads.
- * Contig 2, "ctgT", 1400 columns, three templates:
+ * Contig 2, "ctgT", 1400 columns, four templates:
  *   tB: b1 C start 100 (500 bases), b2 U start 900 (450 bases): wrongly oriented
  *   tA: a1 U start 100 (500 bases), a2 U start 900 (450 bases): wrongly oriented
+ *   tC: c1 C start 100 (500 bases), c2 C start 900 (450 bases): wrongly oriented
  *   tG: g1 U start 1 (100 bases), g2 C start 500 (100 bases): properly oriented
- *   Templates are listed in hash-bucket order: tA (66), tB (67), tG (72).
+ *   Templates are listed in hash-bucket order: tA (66), tB (67), tC (68), tG (72).
  * Contig 3, "ctgE", an empty consensus.
  */
 final class HandMadeAssemblies {
     private HandMadeAssemblies() {
     }
 
-    static final int READS = 9;
+    static final int READS = 11;
     static final int CTG_A = 0;
     static final int CTG_Q = 1;
     static final int CTG_T = 2;
@@ -36,6 +37,8 @@ final class HandMadeAssemblies {
             .read("b2", 'U', 900, t.substring(899, 1349), "CHROMAT_FILE: b2 TEMPLATE: tB DIRECTION: rev")
             .read("a1", 'U', 100, t.substring(99, 599), "CHROMAT_FILE: a1 TEMPLATE: tA DIRECTION: fwd")
             .read("a2", 'U', 900, t.substring(899, 1349), "CHROMAT_FILE: a2 TEMPLATE: tA DIRECTION: rev")
+            .read("c1", 'C', 100, t.substring(99, 599), "CHROMAT_FILE: c1 TEMPLATE: tC DIRECTION: fwd")
+            .read("c2", 'C', 900, t.substring(899, 1349), "CHROMAT_FILE: c2 TEMPLATE: tC DIRECTION: rev")
             .read("g1", 'U', 1, t.substring(0, 100), "CHROMAT_FILE: g1 TEMPLATE: tG DIRECTION: fwd")
             .read("g2", 'C', 500, t.substring(499, 599), "CHROMAT_FILE: g2 TEMPLATE: tG DIRECTION: rev");
         text.contig("ctgE", "");
