@@ -10,8 +10,6 @@ using namespace readplacement;
 
 namespace {
 
-bool IsHighQuality(int value) { return value > 19; }
-
 // Quality-20 values of `read` whose offsets fall on a consensus column. The
 // bound is the quality record, not the read.
 std::int64_t P20BasesOnConsensus(const Contig& contig, int read) {

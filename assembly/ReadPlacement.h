@@ -98,6 +98,9 @@ inline int SaturatedInt(std::int64_t value) {
                                                    std::numeric_limits<int>::max()));
 }
 
+// Quality 20 or more.
+inline bool IsHighQuality(int value) { return value > 19; }
+
 inline char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
