@@ -135,8 +135,13 @@ bool FindToken(std::istream& is, const std::string& key, std::string& line);
 // FindToken, then requires the occurrence found to be a record key.
 bool FindTokenPlusWS(std::istream& is, const std::string& key,
                      std::string& line);
-// FindTokenPlusWS that gives up, false, at a record line of one of
-// laterKeys (a later section), which it leaves in line.
+// True when line is a record line of one of laterKeys whose key stands
+// before any occurrence of key: the line begins a later section even when a
+// name in it holds key.
+bool BeginsLaterSection(const std::string& line, const std::string& key,
+                        const std::vector<std::string>& laterKeys);
+// FindTokenPlusWS that gives up, false, at a line that begins a later
+// section, which it leaves in line.
 bool FindSectionKey(std::istream& is, const std::string& key, std::string& line,
                     const std::vector<std::string>& laterKeys);
 

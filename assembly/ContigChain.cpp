@@ -25,13 +25,6 @@ const std::vector<Section>& Sections() {
   return sections;
 }
 
-bool StartsLaterSection(const std::string& line, const std::vector<std::string>& keys) {
-  for (const std::string& key : keys) {
-    if (ContainsWSPadded(line, key)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool AceFile::ParseContig(std::istream& is, std::string& line, int contig) {
@@ -42,7 +35,7 @@ bool AceFile::ParseContig(std::istream& is, std::string& line, int contig) {
   for (const Section& section : Sections()) {
     if (FindSectionKey(is, section.key, line, section.laterKeys)) {
       line = (this->*section.parse)(is, line, contig);
-    } else if (!StartsLaterSection(line, section.laterKeys)) {
+    } else if (!BeginsLaterSection(line, section.key, section.laterKeys)) {
       break;  // the input ended, or the key occurred unusably
     }
   }

@@ -14,23 +14,16 @@ bool IsKeyEnd(const std::string& line, std::size_t end) {
   return c == ' ' || c == '\t' || c == '\n';
 }
 
-bool IsLaterSection(const std::string& line, const std::vector<std::string>& laterKeys) {
-  for (const std::string& key : laterKeys) {
-    if (ContainsWSPadded(line, key)) return true;
-  }
-  return false;
-}
-
 // Reads lines until one holds `key` anywhere (true), or the input ends or
-// fails, or a record line of one of laterKeys is read (both false). A line
+// fails, or a line that begins a later section is read (both false). A line
 // read together with the end of the input is still searched.
 bool ReadUntilKey(std::istream& is, const std::string& key, std::string& line,
                   const std::vector<std::string>& laterKeys) {
   while (true) {
     const bool read = GetLine(is, line);
+    if (BeginsLaterSection(line, key, laterKeys)) return false;
     if (line.find(key) != std::string::npos) return true;
     if (!read || !is.good()) return false;
-    if (IsLaterSection(line, laterKeys)) return false;
   }
 }
 
@@ -41,6 +34,15 @@ bool ContainsWSPadded(const std::string& line, const std::string& key) {
   return p != std::string::npos && IsKeyEnd(line, p + key.size());
 }
 
+bool BeginsLaterSection(const std::string& line, const std::string& key,
+                        const std::vector<std::string>& laterKeys) {
+  const std::size_t keyAt = line.find(key);  // npos when absent
+  for (const std::string& later : laterKeys) {
+    if (line.find(later) < keyAt && ContainsWSPadded(line, later)) return true;
+  }
+  return false;
+}
+
 bool FindToken(std::istream& is, const std::string& key, std::string& line) {
   if (line.find(key) != std::string::npos) return true;
   return ReadUntilKey(is, key, line, {});
@@ -48,8 +50,8 @@ bool FindToken(std::istream& is, const std::string& key, std::string& line) {
 
 bool FindSectionKey(std::istream& is, const std::string& key, std::string& line,
                     const std::vector<std::string>& laterKeys) {
+  if (BeginsLaterSection(line, key, laterKeys)) return false;
   if (line.find(key) != std::string::npos) return true;
-  if (IsLaterSection(line, laterKeys)) return false;
   if (!ReadUntilKey(is, key, line, laterKeys)) return false;
   const std::size_t p = line.find(key);
   if (IsKeyEnd(line, p + key.size())) return true;

@@ -91,6 +91,34 @@ TEST(FindSectionKey, GivesUpAtALaterSection) {
   EXPECT_TRUE(FindSectionKey(in, "RD", line, {"CO"}));
 }
 
+TEST(FindSectionKey, LaterKeyBeforeTheKeyBeginsALaterSection) {
+  const std::vector<std::string> afterBQ = {"AF", "BS", "RD", "CO"};
+  const std::vector<std::string> afterBS = {"RD", "CO"};
+  const std::vector<std::string> afterRD = {"CO"};
+  const struct {
+    const char* line;
+    const char* key;
+    const std::vector<std::string>& laterKeys;
+    bool found;
+  } cases[] = {
+      {"RD xBS 2 0 0", "BS", afterBS, false},  // a read named after the key
+      {"AF rBQ U 1", "BQ", afterBQ, false},
+      {"CO cRD 1 0 0 U", "RD", afterRD, false},
+      {"BS 1 10 read.RD", "BS", afterBS, true},  // the key stands first
+      {"RD xCO 2 0 0", "RD", afterRD, true},
+  };
+  for (const auto& c : cases) {
+    for (bool held : {true, false}) {  // the current line, or one read
+      std::istringstream in(held ? "" : std::string(c.line) + "\n");
+      std::string line = held ? c.line : "";
+      CaptureStderr();
+      EXPECT_EQ(FindSectionKey(in, c.key, line, c.laterKeys), c.found) << c.line;
+      EXPECT_EQ(GetCapturedStderr(), "") << c.line;
+      EXPECT_EQ(line, c.line);
+    }
+  }
+}
+
 TEST(ParseCO, ReadsNameCountsAndConsensus) {
   Parsing p;
   std::istringstream in("ACGT*\nAC\n\nBQ\n");
@@ -416,6 +444,32 @@ TEST(ParseContig, MissingSectionsAreNotTakenFromTheNextContig) {
   EXPECT_EQ(p.ace[2].mName, "c3");
   EXPECT_EQ(std::vector<int>(p.ace[2].mConsensusQuality), (std::vector<int>{5}));
   EXPECT_FALSE(p.ace.ParseContig(in, line, 3));
+}
+
+TEST(ParseContig, ReadNameHoldingAMissingSectionsKeyStartsNoSection) {
+  // Neither contig has BQ or BS lines; the read names end in those keys, so
+  // the AF and RD lines are record lines of BQ and BS as well.
+  const std::string text =
+      "CO c1 4 2 0 U\nACGT\n\nAF aBQ U 1\nAF bBS C 3\n\n"
+      "RD aBQ 4 0 0\nACGT\n\nDS \nRD bBS 2 0 0\nGT\n\nDS \n\n"
+      "CO c2 2 1 0 U\nAC\n\nAF xBS U 1\nRD xBS 2 0 0\nAC\n\nDS \n";
+  Parsing p(2);
+  std::istringstream in(text);
+  std::string line;
+  CaptureStderr();
+  EXPECT_TRUE(p.ace.ParseContig(in, line, 0));
+  EXPECT_TRUE(p.ace.ParseContig(in, line, 1));
+  EXPECT_EQ(GetCapturedStderr(), "");
+  const Contig& c1 = p.ace[0];
+  EXPECT_TRUE(c1.mConsensusQuality.empty());
+  EXPECT_EQ(c1.mAlignStart, (std::vector<int>{1, 3}));
+  EXPECT_EQ(c1.mComplement, (std::vector<char>{'U', 'C'}));
+  EXPECT_TRUE(c1.mBaseSegments.empty());
+  EXPECT_EQ(ReadNames(c1), "aBQ,bBS,");
+  const Contig& c2 = p.ace[1];
+  EXPECT_TRUE(c2.mBaseSegments.empty());
+  EXPECT_EQ(ReadNames(c2), "xBS,");
+  EXPECT_EQ(std::string(c2.mReads[0].begin(), c2.mReads[0].end()), "AC");
 }
 
 TEST(ParseContig, ReadsAndAlignmentsOfDifferentCountsStayInBounds) {
