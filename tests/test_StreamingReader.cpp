@@ -90,6 +90,42 @@ TEST(StreamingReader, BatchesEndOnceMoreThan249ReadsAreHeld) {
   }
 }
 
+TEST(StreamingReader, PassWithoutContigCountsTheLastContigAgain) {
+  // The BS search of c1 meets an unusable key, which ends its sections; the
+  // next pass meets another one instead of a CO record and finds no contig.
+  std::ostringstream os;
+  os << "AS 2 150\n\nCO c1 4 150 0 U\nACGT\n\nBQ\n1 2 3 4\n\n";
+  for (int r = 0; r < 150; ++r) os << "AF r" << r << " U 1\n";
+  os << "\nBSX 1 4 r0\n\nCOX\n";
+  AceFile ace;
+  ace.Open(testfiles::WriteFile("recount.ace", os.str()));
+  CaptureStderr();
+  EXPECT_EQ(ace.ReadContigBatch(), 300);
+  const std::string err = GetCapturedStderr();
+  EXPECT_NE(err.find("templine=BSX 1 4 r0\n"), std::string::npos);
+  EXPECT_NE(err.find("templine=COX\n"), std::string::npos);
+  EXPECT_EQ(ace.mNextContig, 1);
+  EXPECT_EQ(ace[0].mAlignStart.size(), 150u);
+  // The held line holds CO, so the next call takes it as a CO record.
+  EXPECT_EQ(ace.ReadContigBatch(), -1);
+  EXPECT_EQ(ace.mNextContig, 2);
+  EXPECT_EQ(ace[1].mName, "X");
+}
+
+TEST(StreamingReader, CallAfterTheEndParsesNothing) {
+  // The last line, without a line feed, holds CO without being a CO record.
+  AceFile ace;
+  ace.Open(testfiles::WriteFile("tail.ace", "AS 1 0\n\nCOMMENT{"));
+  CaptureStderr();
+  EXPECT_EQ(ace.ReadContigBatch(), -1);
+  EXPECT_NE(GetCapturedStderr().find("templine=COMMENT{"), std::string::npos);
+  CaptureStderr();
+  EXPECT_EQ(ace.ReadContigBatch(), -1);
+  EXPECT_EQ(GetCapturedStderr(), "");
+  EXPECT_EQ(ace.mNextContig, 0);
+  EXPECT_EQ(ace[0].mName, "");
+}
+
 TEST(StreamingReader, ContigsStayAfterClose) {
   AceFile ace;
   ace.Open(testfiles::WriteFile("close.ace", Assembly(2, 3)));
