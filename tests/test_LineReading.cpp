@@ -62,6 +62,33 @@ TEST(GetLine, ReadsLinesAndReportsTheEnd)
     EXPECT_STREQ(readbuf, "");
 }
 
+TEST(GetLine, BufferHoldsTheLastLineRead)
+{
+    std::istringstream is("AS 2 16\nCO c1\n");
+    EXPECT_TRUE(Read(is).ok);
+    EXPECT_STREQ(readbuf, "AS 2 16");
+    Read(is);
+    EXPECT_STREQ(readbuf, "CO c1");
+}
+
+TEST(GetLine, StreamWithAStateBitReadsNothing)
+{
+    std::istringstream earlier("old\n");
+    Read(earlier);  // leaves text in the buffer
+    // End of input flagged while text is still there: nothing is taken.
+    std::istringstream is("kept\n");
+    is.setstate(std::ios::eofbit);
+    const LineRead r = Read(is);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, "");
+    EXPECT_STREQ(readbuf, "");
+    EXPECT_TRUE(is.fail());
+    EXPECT_TRUE(is.eof());  // kept, the failbit comes in addition
+
+    is.clear();
+    EXPECT_EQ(Read(is).line, "kept");
+}
+
 TEST(GetLine, FinalLineFeedEndsTheInput)
 {
     std::istringstream is("only\n");
@@ -94,6 +121,13 @@ TEST(GetLine, LineOfTheBufferLimitIsReadWhole)
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.line, longest);
     EXPECT_EQ(Read(is).line, "after");
+
+    // The same line closing the input without a line feed is no failure.
+    std::istringstream last(longest);
+    const LineRead end = Read(last);
+    EXPECT_TRUE(end.ok);
+    EXPECT_EQ(end.line, longest);
+    EXPECT_TRUE(last.eof());
 }
 
 TEST(GetLine, OverlongLineFailsTheStream)
@@ -109,6 +143,11 @@ TEST(GetLine, OverlongLineFailsTheStream)
     r = Read(is);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.line, "");
+
+    // The rest of the line was left in the stream for a caller that clears it.
+    is.clear();
+    EXPECT_EQ(Read(is).line, "B");
+    EXPECT_EQ(Read(is).line, "after");
 }
 
 TEST(GetLine, ReadsRealFilesLineByLine)
