@@ -16,8 +16,9 @@ extern char readbuf[kReadBufferSize];
 
 // Reads one LF-terminated line of `is` through `readbuf` into `line`.
 // True unless the read failed (end of input with nothing read, a line longer
-// than kReadBufferSize - 1 characters, a stream already in a bad state).
-// `line` is always replaced, with the empty text when nothing was read.
+// than kReadBufferSize - 1 characters, a stream with any state bit already
+// set). End of input after a last line without LF is no failure. `line` is
+// always replaced, with the empty text when nothing was read.
 bool GetLine(std::istream& is, std::string& line);
 
 // "%d" of `n`.

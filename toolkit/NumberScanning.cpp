@@ -61,6 +61,20 @@ double ReadDecimal(const std::string& text)
     return strtod_l(text.c_str(), nullptr, cLocale);
 }
 
+// Appends every value that `scan` finds, walking `s` from its start.
+template <typename T>
+int AppendEveryNumber(const std::string& s, std::vector<T>& out,
+                      T (*scan)(const std::string&, int, int&))
+{
+    int next = 0;
+    do {
+        const T value = scan(s, next, next);
+        if (next >= 0)
+            out.push_back(value);
+    } while (next > 0);
+    return static_cast<int>(out.size());
+}
+
 // strtol of a field, clamped to the int range (long is wider here).
 int FieldValue(const char* text)
 {
@@ -163,24 +177,12 @@ float NextFloat(const std::string& s, int& pos)
 
 int GetAllIntegers(const std::string& s, std::vector<int>& out)
 {
-    int next = 0;
-    do {
-        const int value = GetNextInteger(s, next, next);
-        if (next >= 0)
-            out.push_back(value);
-    } while (next > 0);
-    return static_cast<int>(out.size());
+    return AppendEveryNumber(s, out, GetNextInteger);
 }
 
 int GetAllDoubles(const std::string& s, std::vector<double>& out)
 {
-    int next = 0;
-    do {
-        const double value = GetNextDouble(s, next, next);
-        if (next >= 0)
-            out.push_back(value);
-    } while (next > 0);
-    return static_cast<int>(out.size());
+    return AppendEveryNumber(s, out, GetNextDouble);
 }
 
 void GetIntsFromLine(char* line, std::vector<int>& out)

@@ -79,8 +79,9 @@ void StripWhiteSpace(std::string& s);
 // Replaces `out` by the fields of `s` between occurrences of `delimiter`;
 // a string without the delimiter has no fields.
 void Split(const std::string& s, std::vector<std::string>& out, std::string delimiter);
-// Field `n` (1-based) of `s` split on `delimiter`; false when there is no
-// such field (see the source for the exact cases).
+// Field `n` (1-based) of `s` split on `delimiter` (the last field runs to
+// the end). n = 0 gives the whole of `s`. False, with `out` empty, for n < 0
+// or when `s` has fewer than n - 1 delimiters.
 bool CutString(const std::string& s, std::string& out, int n, char delimiter);
 bool Cut(const std::string& s, std::string& out, int n, char delimiter);
 bool StartsWith(const std::string& s, const char* text);

@@ -77,7 +77,7 @@ int FindNextOf(const std::vector<std::string>& keys, const std::string& s, int s
         if (a == std::string::npos)
             continue;
         const long long keyLast = static_cast<long long>(a) + static_cast<long long>(keys[i].size()) - 1;
-        if (keyLast > INT_MAX)
+        if (a > static_cast<std::size_t>(INT_MAX) || keyLast > INT_MAX)
             continue;  // beyond the reach of int positions
         if (first == -1 || static_cast<int>(a) < first) {
             first = static_cast<int>(a);
