@@ -28,6 +28,17 @@ bool CanHold(int contigs) {
   return contigs * perContig <= static_cast<double>(pages) * pageSize;
 }
 
+// Sizes the assembly to `count` slots; false when they cannot be held.
+bool ResizeWithin(std::vector<Contig>& contigs, int count) {
+  if (!CanHold(count)) return false;
+  try {
+    contigs.resize(count);
+  } catch (const std::exception&) {  // bad_alloc, length_error
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int AceFile::Open(std::string path) {
@@ -51,15 +62,7 @@ int AceFile::Open(std::string path) {
   int next = 0;
   const int contigs = std::max(0, GetNextInteger(header, 0, next));
   const int reads = std::max(0, GetNextInteger(header, next, next));
-  bool held = CanHold(contigs);
-  if (held) {
-    try {
-      resize(contigs);
-    } catch (const std::exception&) {  // bad_alloc, length_error
-      held = false;
-    }
-  }
-  if (!held) {
+  if (!ResizeWithin(*this, contigs)) {
     std::cerr << "AceFile::Open: " << path << ": cannot hold the " << contigs
               << " contigs of its AS line." << std::endl;
     mStream.close();
