@@ -44,6 +44,30 @@ class AceReadsTest extends HandMadeAceTest {
     }
 
     @Test
+    void readsOfALaterBatchGetQualitiesFromALaterCall() throws IOException {
+        AceText text = new AceText();
+        AceText.ContigText first = text.contig("c0", "ACGT");
+        for (int r = 0; r < 250; r++) {
+            first.read("c0r" + r, 'U', 1, "ACGT");
+        }
+        text.contig("c1", "ACGT").read("c1r0", 'U', 1, "ACGA");
+        String qual = TestFiles.write(dir, "batches.qual", ">c0r0\n20 20 20 20\n>c1r0\n30 30 30 30\n");
+        long batches = VRXJNI.new_Ace();
+        try {
+            VRXJNI.Ace_Open(batches, TestFiles.write(dir, "batches.ace", text.text()));
+            assertEquals(250, VRXJNI.Ace_ReadContigBatch(batches));
+            assertEquals(1, VRXJNI.Ace_GetReadQuality(batches, qual), "c1r0 is not read yet");
+            assertEquals(-1, VRXJNI.Ace_ReadContigBatch(batches));
+            assertEquals(1, VRXJNI.Ace_GetReadQuality(batches, qual), "c0r0 keeps its values");
+            // c1r0's last base, of quality 30, differs from the consensus.
+            VRXJNI.Ace_ComputeHQDescrepency(batches, 1);
+            assertArrayEquals(new int[] {0, 0, 0, 1}, AceArrays.fetch(batches, VRXJNI::Ace_GetHQDescrepency, 4));
+        } finally {
+            VRXJNI.delete_Ace(batches);
+        }
+    }
+
+    @Test
     void alignedCharacterDependsOnTheReadTrims() throws IOException {
         int a = HandMadeAssemblies.CTG_A;
         // Before qualities there are no trims: bases outside them.
