@@ -2,6 +2,7 @@
 // copies. The expected values were read off the files themselves.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -300,6 +301,51 @@ TEST(RealAceFiles, ReadsWithoutDSLinesStaySeparate) {
   EXPECT_EQ(c.mReads[1].mName, "5762101");
   EXPECT_TRUE(c.mReads[0].mDescription.empty());
   EXPECT_EQ(c.mQALines.size(), 2u);
+}
+
+TEST(RealAceFiles, EveryReadOfAContigWithAReadLackingItsDSLine) {
+  // Contig2 of contig1.ace; its twelfth read has no DS line, and two reads
+  // share a name.
+  const struct {
+    const char* name;
+    int length;  // the RD count, which matches the bases given
+    int start;
+    char complement;
+    bool described;
+  } reads[] = {
+      {"BL060-c1-LR12.g.ab1", 862, 1, 'U', true},
+      {"BL060-c1-LR11.g.ab1", 880, 300, 'U', true},
+      {"BL060-c1-LR9.g.ab1", 864, 924, 'U', true},
+      {"BL060-c1-LR17R.b.ab1", 863, 1183, 'C', true},
+      {"BL060-LR8.5.g.ab1", 877, 1249, 'U', true},
+      {"BL060-LR3R.b.ab1", 874, 1568, 'C', true},
+      {"BL060-c1-LR3R.b.ab1", 864, 1586, 'C', true},
+      {"BL060-LR3R.b.ab1", 857, 1601, 'C', true},
+      {"BL060-c1-LR7.g.ab1", 878, 1685, 'U', true},
+      {"BL060-LR7.g.ab1", 880, 1698, 'U', true},
+      {"BL060c5-LR5.g.ab1", 871, 2185, 'U', true},
+      {"BL060c2-LR5.g.ab1", 839, 2186, 'U', false},
+      {"BL060c5-LR0R.b.ab1", 855, 2441, 'C', true},
+      {"BL060c2-LR0R.b.ab1", 852, 2445, 'C', true},
+  };
+  AceFile ace;
+  ace.Open(testfiles::Fixture("biopython/contig1.ace"));
+  EXPECT_EQ(ace.ReadContigBatch(), -1);
+  const Contig& c = ace[1];
+  ASSERT_EQ(c.mReads.size(), std::size(reads));
+  ASSERT_EQ(c.mAlignStart.size(), std::size(reads));
+  ASSERT_EQ(c.mComplement.size(), std::size(reads));
+  for (std::size_t r = 0; r < std::size(reads); ++r) {
+    EXPECT_EQ(c.mReads[r].mName, reads[r].name) << r;
+    EXPECT_EQ(static_cast<int>(c.mReads[r].size()), reads[r].length) << r;
+    EXPECT_EQ(c.mAlignStart[r], reads[r].start) << r;
+    EXPECT_EQ(c.mComplement[r], reads[r].complement) << r;
+    EXPECT_EQ(c.mReads[r].mDescription.rfind(std::string("CHROMAT_FILE: ") + reads[r].name, 0) == 0,
+              reads[r].described)
+        << r;
+  }
+  EXPECT_EQ(c.mQALines.size(), std::size(reads));
+  EXPECT_EQ(c.mQALines[11], "QA 11 757 10 835");
 }
 
 }  // namespace
