@@ -16,22 +16,26 @@ constexpr int kFakeReadQuality = 0;
 // nothing and a message; values beyond the read's bases are dropped.
 void SpreadOverRead(const SequenceQuality& record, const Sequence& read,
                     bool reversed, SequenceQuality& out) {
+  const std::size_t count = record.size();
   out.mName = record.mName;
   out.mDescription = record.mDescription;
-  out.reserve(read.size());
-  const std::size_t count = record.size();
+  // Written through a pointer, then cut to what was written, so that the
+  // loop does not grow the vector value by value.
+  out.resize(read.size());
+  int* next = out.data();
   std::size_t k = 0;
   for (const char base : read) {
     if (base == '*') {
-      out.push_back(0);
+      *next++ = 0;
     } else if (k < count) {
-      out.push_back(reversed ? record[count - 1 - k] : record[k]);
+      *next++ = reversed ? record[count - 1 - k] : record[k];
       ++k;
     } else {
       std::cerr << read.mName << " Hey tempsize=" << count << " idx=" << k
                 << "\t readsize=" << read.size() << '\n';
     }
   }
+  out.resize(static_cast<std::size_t>(next - out.data()));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and contigs.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 #include <sstream>
 #include <string>
@@ -115,27 +116,38 @@ TEST(GetNextQuality, WalksRecordsAndTakesOnlyIntegerFields) {
 }
 
 TEST(GetNextQuality, ConvertsFieldsAsTheLineConverterDoes) {
-  const std::string lines[] = {
-      "12 -7 +3",
-      "\r5 x 9\r",
-      "- + 3-4 0x1F 1.5",
-      "  007\t\t8  ",
-      "2147483647 2147483648 -2147483648 -2147483649",
-      "99999999999999999999999 -99999999999999999999999",
-      "\v\f-12 +-3 -\r4",
-  };
-  for (const std::string& line : lines) {
-    SCOPED_TRACE(line);
-    std::string copy = line;
+  // Each field gives the decimal number at its start: CR, VT and FF before
+  // it are skipped, one sign is read, anything else gives 0, and values
+  // beyond the int range give its nearest limit.
+  struct Case {
+    std::string line;
     Values expected;
-    GetIntsFromLine(copy.data(), expected);
-
-    std::istringstream in(">r\n" + line + "\n");
+  };
+  const Case cases[] = {
+      {"12 -7 +3", {12, -7, 3}},
+      {"7 42 100 123456789 1234567890", {7, 42, 100, 123456789, 1234567890}},
+      {"\r5 x 9\r", {5, 0, 9}},
+      {"- + 3-4 0x1F 1.5 4a 12x", {0, 0, 3, 0, 1, 4, 12}},
+      {"  007\t\t8  ", {7, 8}},
+      {"2147483647 2147483648 -2147483648 -2147483649",
+       {INT_MAX, INT_MAX, INT_MIN, INT_MIN}},
+      {"99999999999999999999999 -99999999999999999999999", {INT_MAX, INT_MIN}},
+      {"\v\f-12 +-3 -\r4", {-12, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::istringstream in(">r\n" + c.line + "\n");
     AceFile ace;
     SequenceQuality quality;
     readbuf[0] = '^';
     ace.GetNextQuality(in, quality);
-    EXPECT_EQ(ValuesOf(quality), expected);
+    EXPECT_EQ(ValuesOf(quality), c.expected);
+
+    // The same values as the toolkit's line converter.
+    std::string copy = c.line;
+    Values converted;
+    GetIntsFromLine(copy.data(), converted);
+    EXPECT_EQ(converted, c.expected);
   }
 }
 
