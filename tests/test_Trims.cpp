@@ -98,6 +98,8 @@ TEST(CalculateReadTrims, TrimsByQualityAndMovesPastMaskedEnds) {
   };
   Values lowStart(60, 30);
   std::fill(lowStart.begin(), lowStart.begin() + 30, 0);
+  Values lowEnd60(60, 30);
+  std::fill(lowEnd60.begin() + 40, lowEnd60.end(), 0);
   Values lowEnd(8, 30);
   lowEnd[0] = lowEnd[6] = lowEnd[7] = 5;
   const Case cases[] = {
@@ -112,8 +114,10 @@ TEST(CalculateReadTrims, TrimsByQualityAndMovesPastMaskedEnds) {
       {"X at L-49 is seen from the right", Bases(100, 51, "X"), {}, 1, 0, 50},
       {"X at L-50 is seen by neither scan", Bases(100, 50, "X"), {}, 1, 0, 99},
       {"masked run inside the read", Bases(60, 5, "XX") , {}, 1, 7, 59},
-      {"a trim inside the unmasked part stays",
+      {"a trim start inside the unmasked part stays",
        Bases(60, 0, std::string(10, 'X')), lowStart, 20, 30, 59},
+      {"a trim end inside the unmasked part stays",
+       Bases(60, 55, "XXXXX"), lowEnd60, 20, 0, 39},
       {"only masked bases", std::string(60, 'X'), {}, 1, 0, 59},
       {"start -1 moves, end -1 stays", Bases(60, 0, std::string(10, 'X')),
        Values(60, 0), 1, 10, -1},
