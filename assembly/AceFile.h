@@ -178,8 +178,8 @@ class AceFile : public std::vector<Contig> {
   int mNextContig = 0;
   std::string mLine;
   bool mStreamOpened = false;  // a file was opened on mStream once
-  // The reader has reported the end (-1), or met a CO record beyond the
-  // AS contig count; either way it reads no further.
+  // The reader reads no further: it has reported the end (-1), met a CO
+  // record beyond the AS contig count, or been closed.
   bool mInputEnded = false;
 
   AceFile() = default;
