@@ -38,6 +38,46 @@ void SpreadOverRead(const SequenceQuality& record, const Sequence& read,
   out.resize(static_cast<std::size_t>(next - out.data()));
 }
 
+// Appends empty records until there is one per contig; records beyond the
+// contig count stay.
+void CoverEveryContig(SequenceQualityVector& records, std::size_t contigs) {
+  if (records.size() < contigs) records.resize(contigs);
+}
+
+// A contig record of another length than the consensus becomes all 20s, a
+// record that held values with a message.
+void ForceContigRecord(const Contig& contig, SequenceQuality& record) {
+  const std::size_t length = contig.Sequence::size();
+  if (record.size() == length) return;
+  if (!record.empty())
+    std::cerr << "Forcing quality size match:" << contig.mName
+              << " size=" << length << " qual size=" << record.size()
+              << " BQ.size=" << contig.mConsensusQuality.size() << '\n';
+  record.assign(length, kFakeContigQuality);
+}
+
+// One read record per read: surplus records dropped, missing ones empty.
+void ForceReadRecordCount(Contig& contig) {
+  const std::size_t reads = contig.mReads.size();
+  if (contig.mReadQuality.size() == reads) return;
+  if (!contig.mReadQuality.empty())
+    std::cerr << "Forcing size match: " << contig.mName
+              << " read size=" << reads << contig.mName
+              << " quality size=" << contig.mReadQuality.size() << '\n';
+  contig.mReadQuality.resize(reads);
+}
+
+// A read record of another length than its read becomes all 0s, a record
+// that held values with a message.
+void ForceReadRecord(const Sequence& read, SequenceQuality& quality) {
+  if (quality.size() == read.size()) return;
+  if (!quality.empty())
+    std::cerr << "\t Forcing size to match: " << read.mName
+              << " readsize=" << read.size() << " qual size=" << quality.size()
+              << '\n';
+  quality.assign(read.size(), kFakeReadQuality);
+}
+
 }  // namespace
 
 void AceFile::SizeReadQualities() {
@@ -75,8 +115,7 @@ void AceFile::AddReadsQuality(SequenceQualityVector& quals) {
 }
 
 void AceFile::CopyBQToQuality() {
-  if (mContigQualities.size() < std::vector<Contig>::size())
-    mContigQualities.resize(std::vector<Contig>::size());
+  CoverEveryContig(mContigQualities, std::vector<Contig>::size());
   for (int i = 0; i < size(); ++i) {
     const SequenceQuality& consensus = (*this)[i].mConsensusQuality;
     mContigQualities[i].assign(consensus.begin(), consensus.end());
@@ -86,40 +125,13 @@ void AceFile::CopyBQToQuality() {
 void AceFile::AddFakeQualityValues() {
   // A contig without a record of its own is treated like one with an
   // empty record.
-  if (mContigQualities.size() < std::vector<Contig>::size())
-    mContigQualities.resize(std::vector<Contig>::size());
+  CoverEveryContig(mContigQualities, std::vector<Contig>::size());
 
   for (int i = 0; i < size(); ++i) {
     Contig& contig = (*this)[i];
-    const std::size_t length = contig.Sequence::size();
-
-    SequenceQuality& record = mContigQualities[i];
-    if (record.size() != length) {
-      if (!record.empty())
-        std::cerr << "Forcing quality size match:" << contig.mName
-                  << " size=" << length << " qual size=" << record.size()
-                  << " BQ.size=" << contig.mConsensusQuality.size() << '\n';
-      record.assign(length, kFakeContigQuality);
-    }
-
-    const std::size_t reads = contig.mReads.size();
-    if (contig.mReadQuality.size() != reads) {
-      if (!contig.mReadQuality.empty())
-        std::cerr << "Forcing size match: " << contig.mName
-                  << " read size=" << reads << contig.mName
-                  << " quality size=" << contig.mReadQuality.size() << '\n';
-      contig.mReadQuality.resize(reads);
-    }
-
-    for (std::size_t j = 0; j < reads; ++j) {
-      const Sequence& read = contig.mReads[j];
-      SequenceQuality& quality = contig.mReadQuality[j];
-      if (quality.size() == read.size()) continue;
-      if (!quality.empty())
-        std::cerr << "\t Forcing size to match: " << read.mName
-                  << " readsize=" << read.size()
-                  << " qual size=" << quality.size() << '\n';
-      quality.assign(read.size(), kFakeReadQuality);
-    }
+    ForceContigRecord(contig, mContigQualities[i]);
+    ForceReadRecordCount(contig);
+    for (std::size_t j = 0; j < contig.mReads.size(); ++j)
+      ForceReadRecord(contig.mReads[j], contig.mReadQuality[j]);
   }
 }

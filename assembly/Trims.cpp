@@ -79,6 +79,23 @@ void SkipMaskedEnds(const Sequence& read, int& start, int& end) {
   }
 }
 
+// Trim of one read: -1 and -1 for a record of another length, except that
+// an empty record is first filled with 20s.
+void TrimRead(const Sequence& read, SequenceQuality& quality, int threshold,
+              int& start, int& end) {
+  start = -1;
+  end = -1;
+  if (quality.size() != read.size()) {
+    std::cerr << "ERROR: read " << read.mName << " reads.size=" << read.size()
+              << " qualsize=" << quality.size() << '\n';
+    if (!quality.empty()) return;
+    quality.assign(read.size(), kEmptyReadQuality);
+  }
+  TrimAtThreshold(quality, static_cast<int>(read.size()), threshold, start,
+                  end);
+  SkipMaskedEnds(read, start, end);
+}
+
 // Smallest start and largest end, in consensus columns, of the trimmed BAC
 // reads of a contig of `length` columns: `length` and -1 when there is none.
 // Reads without an align start or trims are left out.
@@ -123,26 +140,9 @@ void AceFile::CalculateReadTrims(int threshold) {
     }
     contig.mReadTrimStart.resize(reads);
     contig.mReadTrimEnd.resize(reads);
-
-    for (std::size_t j = 0; j < reads; ++j) {
-      const Sequence& read = contig.mReads[j];
-      SequenceQuality& quality = contig.mReadQuality[j];
-      int& start = contig.mReadTrimStart[j];
-      int& end = contig.mReadTrimEnd[j];
-      start = -1;
-      end = -1;
-
-      if (quality.size() != read.size()) {
-        std::cerr << "ERROR: read " << read.mName
-                  << " reads.size=" << read.size()
-                  << " qualsize=" << quality.size() << '\n';
-        if (!quality.empty()) continue;
-        quality.assign(read.size(), kEmptyReadQuality);
-      }
-      TrimAtThreshold(quality, static_cast<int>(read.size()), threshold, start,
-                      end);
-      SkipMaskedEnds(read, start, end);
-    }
+    for (std::size_t j = 0; j < reads; ++j)
+      TrimRead(contig.mReads[j], contig.mReadQuality[j], threshold,
+               contig.mReadTrimStart[j], contig.mReadTrimEnd[j]);
   }
 }
 
