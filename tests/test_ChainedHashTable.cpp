@@ -22,13 +22,15 @@ std::size_t gLargestAllowedAllocation = std::numeric_limits<std::size_t>::max();
 
 }  // namespace
 
-void* operator new(std::size_t size) {
+// Kept out of line: inlined into their callers, the malloc/free pair would look
+// to the compiler like a mismatch with the built-in new and delete.
+[[gnu::noinline]] void* operator new(std::size_t size) {
   if (size > gLargestAllowedAllocation) throw std::bad_alloc();
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
