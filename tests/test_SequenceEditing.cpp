@@ -6,37 +6,26 @@
 #include <vector>
 
 #include "Sequence.h"
+#include "SequenceBuilders.h"
 
-namespace {
-
-Sequence Make(const std::string& bases, const std::string& name = "",
-              const std::string& description = "") {
-  Sequence s;
-  s.assign(bases.begin(), bases.end());
-  s.mName = name;
-  s.mDescription = description;
-  return s;
-}
-
-std::string Bases(const Sequence& s) { return std::string(s.begin(), s.end()); }
-
-}  // namespace
+using testseq::Bases;
+using testseq::MakeSequence;
 
 TEST(SequenceBuilding, InitAndConcatenateFromStrings) {
-  Sequence s = Make("NN");
+  Sequence s = MakeSequence("NN");
   std::string text = " AC G\t\nT";
   s.InitFromString(text);
   EXPECT_EQ(Bases(s), "NNACGT");
   EXPECT_EQ(text, "ACGT");
 
-  Sequence replaced = Make("TTTT");
+  Sequence replaced = MakeSequence("TTTT");
   replaced.InitFromCString("GA");
   EXPECT_EQ(Bases(replaced), "GA");
   char writable[] = "C";
   replaced.InitFromCString(writable);
   EXPECT_EQ(Bases(replaced), "C");
 
-  Sequence joined = Make("G");
+  Sequence joined = MakeSequence("G");
   joined.ConcatenateNonWhiteSpace(" a c\n");
   joined.ConcatenateNonWhiteSpace(" \t\n");
   joined.ConcatenateCString("*t");
@@ -53,15 +42,15 @@ TEST(SequenceBuilding, ConcatenateStringSafeLeavesNulForNonBases) {
 }
 
 TEST(SequenceBuilding, ConcatenateWithItselfDoubles) {
-  Sequence s = Make("ACG");
+  Sequence s = MakeSequence("ACG");
   s.Concatenate(s);
   EXPECT_EQ(Bases(s), "ACGACG");
-  s.Concatenate(Make("T*"));
+  s.Concatenate(MakeSequence("T*"));
   EXPECT_EQ(Bases(s), "ACGACGT*");
 }
 
 TEST(SequenceBuilding, GetSubSequenceClampsAndNamesTheRange) {
-  const Sequence source = Make("ACGTACGTAC", "r1", "d");
+  const Sequence source = MakeSequence("ACGTACGTAC", "r1", "d");
   struct Case {
     long start, end;
     std::string bases, description;
@@ -72,7 +61,7 @@ TEST(SequenceBuilding, GetSubSequenceClampsAndNamesTheRange) {
       {4, 4, "A", "d[4,4]"},
   };
   for (const Case& c : cases) {
-    Sequence out = Make("old", "o", "od");
+    Sequence out = MakeSequence("old", "o", "od");
     out.mPadded2Depadded = {7};
     source.GetSubSequence(out, c.start, c.end);
     EXPECT_EQ(Bases(out), c.bases) << c.start << ".." << c.end;
@@ -83,7 +72,7 @@ TEST(SequenceBuilding, GetSubSequenceClampsAndNamesTheRange) {
 
   const std::vector<std::pair<long, long>> empties = {{5, 4}, {0, -1}, {10, 12}};
   for (const auto& [start, end] : empties) {
-    Sequence out = Make("old", "o", "od");
+    Sequence out = MakeSequence("old", "o", "od");
     source.GetSubSequence(out, start, end);
     EXPECT_TRUE(out.empty()) << start << ".." << end;
     EXPECT_EQ(out.mName, "o");
@@ -92,7 +81,7 @@ TEST(SequenceBuilding, GetSubSequenceClampsAndNamesTheRange) {
 }
 
 TEST(SequenceBuilding, GetSubSequenceIntoItself) {
-  Sequence s = Make("ACGTAC", "r", "d");
+  Sequence s = MakeSequence("ACGTAC", "r", "d");
   s.GetSubSequence(s, 2, 3);
   EXPECT_EQ(Bases(s), "GT");
   EXPECT_EQ(s.mDescription, "d[2,3]");
@@ -116,17 +105,17 @@ TEST(SequenceBaseChecks, OnlyUpperCaseBasesIsABitTest) {
       {"ACGT", true}, {"", true}, {"ACGN", false}, {"ACG*", false},
       {"acgt", false}, {"ACGX", false}, {"ACG-", false}};
   for (const auto& [bases, expected] : cases)
-    EXPECT_EQ(Make(bases).OnlyUpperCaseBases(), expected) << bases;
+    EXPECT_EQ(MakeSequence(bases).OnlyUpperCaseBases(), expected) << bases;
 }
 
 TEST(SequenceBaseChecks, RangeChecksStayInsideTheBases) {
-  const Sequence s = Make("acGTNn");
+  const Sequence s = MakeSequence("acGTNn");
   EXPECT_TRUE(s.OnlyUpperCaseBases(2, 2));
   EXPECT_FALSE(s.OnlyUpperCaseBases(1, 2));
   EXPECT_TRUE(s.ContainsOnlyBasesSafe(0, 4));
   EXPECT_FALSE(s.ContainsOnlyBasesSafe(3, 2));
   EXPECT_FALSE(s.ContainsOnlyBasesSafe());
-  EXPECT_TRUE(Make("ACgt").ContainsOnlyBasesSafe());
+  EXPECT_TRUE(MakeSequence("ACgt").ContainsOnlyBasesSafe());
   EXPECT_TRUE(s.ContainsNonBaseSafe(3, 2));
   EXPECT_FALSE(s.ContainsNonBaseSafe(0, 4));
 
@@ -157,7 +146,7 @@ TEST(SequenceTransforms, CaseComplementAndNify) {
       {"aCn*{Z", &Sequence::ToUpperCase, "ACN*{Z"},
   };
   for (const Case& c : cases) {
-    Sequence s = Make(c.input, "n", "d");
+    Sequence s = MakeSequence(c.input, "n", "d");
     s.ComputeDepadded2Padded();
     const Sequence before = s;
     (s.*c.transform)();
@@ -181,7 +170,7 @@ TEST(SequenceTransforms, TrimMasksOnlyInsideTheSequence) {
       {9223372036854775807L, 10, "XXXXXXXXXX"},
   };
   for (const Case& c : cases) {
-    Sequence s = Make("ACGTACGTAC");
+    Sequence s = MakeSequence("ACGTACGTAC");
     s.Trim(c.left, c.right);
     EXPECT_EQ(Bases(s), c.expected) << c.left << "," << c.right;
   }
@@ -191,7 +180,7 @@ TEST(SequenceTransforms, TrimMasksOnlyInsideTheSequence) {
 }
 
 TEST(SequenceTransforms, ComputeGCStatsLowerCasesAndCounts) {
-  Sequence s = Make("ACGcg*");
+  Sequence s = MakeSequence("ACGcg*");
   int length = -1, gc = -1, cpg = -1;
   s.ComputeGCStats(length, gc, cpg);
   EXPECT_EQ(length, 6);
@@ -199,7 +188,7 @@ TEST(SequenceTransforms, ComputeGCStatsLowerCasesAndCounts) {
   EXPECT_EQ(cpg, 2);
   EXPECT_EQ(Bases(s), "acgcg*");
 
-  Sequence one = Make("c");
+  Sequence one = MakeSequence("c");
   one.ComputeGCStats(length, gc, cpg);
   EXPECT_EQ(length, 1);
   EXPECT_EQ(gc, 1);
@@ -207,7 +196,7 @@ TEST(SequenceTransforms, ComputeGCStatsLowerCasesAndCounts) {
 }
 
 TEST(SequenceOutput, PrintAndCopy) {
-  const Sequence s = Make("AC", "c1", "x");
+  const Sequence s = MakeSequence("AC", "c1", "x");
   std::ostringstream printed, bases;
   s.Print(printed);
   s.PrintSeq(bases);

@@ -8,32 +8,25 @@
 #include <vector>
 
 #include "Sequence.h"
+#include "SequenceBuilders.h"
 #include "TestFiles.h"
 
-namespace {
-
-Sequence Make(const std::string& bases) {
-  Sequence s;
-  s.assign(bases.begin(), bases.end());
-  return s;
-}
-
-}  // namespace
+using testseq::MakeSequence;
 
 TEST(SequencePositionMaps, BuildsBothMapsCountingStarAndDashAsPads) {
-  Sequence s = Make("AC*G-T");
+  Sequence s = MakeSequence("AC*G-T");
   s.ComputeDepadded2Padded();
   EXPECT_EQ(s.mPadded2Depadded, (std::vector<int>{1, 2, 2, 3, 3, 4}));
   EXPECT_EQ(s.mDepadded2Padded, (std::vector<int>{0, 0, 1, 3, 5}));
 
-  Sequence leadingPad = Make("*AC");
+  Sequence leadingPad = MakeSequence("*AC");
   leadingPad.ComputeDepadded2Padded();
   EXPECT_EQ(leadingPad.mPadded2Depadded, (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(leadingPad.mDepadded2Padded, (std::vector<int>{0, 1, 2}));
 }
 
 TEST(SequencePositionMaps, ConversionsExtrapolateBeyondBothEnds) {
-  Sequence s = Make("AC*G-T");
+  Sequence s = MakeSequence("AC*G-T");
   const std::vector<std::pair<int, int>> padded = {{2, 2}, {-1, 0}, {-5, -4}, {5, 4}, {8, 7}};
   for (const auto& [p, d] : padded) EXPECT_EQ(s.Padded2Depadded(p), d) << "p=" << p;
   const std::vector<std::pair<int, int>> depadded = {{3, 3}, {0, -1}, {1, 0}, {4, 5}, {6, 7}};
@@ -41,7 +34,7 @@ TEST(SequencePositionMaps, ConversionsExtrapolateBeyondBothEnds) {
 }
 
 TEST(SequencePositionMaps, ExtremeArgumentsSaturateInsteadOfOverflowing) {
-  Sequence s = Make("ACGT");
+  Sequence s = MakeSequence("ACGT");
   EXPECT_EQ(s.Padded2Depadded(INT_MIN), INT_MIN + 1);
   EXPECT_EQ(s.Padded2Depadded(INT_MAX), INT_MAX);
   EXPECT_EQ(s.Depadded2Padded(INT_MIN), INT_MIN);
@@ -62,7 +55,7 @@ TEST(SequencePositionMaps, EmptySequenceMapsOneForOne) {
 }
 
 TEST(SequencePositionMaps, AllPadsMapToDepaddedZero) {
-  Sequence s = Make("**-");
+  Sequence s = MakeSequence("**-");
   EXPECT_EQ(s.Padded2Depadded(2), 0);
   EXPECT_EQ(s.Padded2Depadded(3), 1);
   EXPECT_EQ(s.Depadded2Padded(0), -1);
@@ -70,7 +63,7 @@ TEST(SequencePositionMaps, AllPadsMapToDepaddedZero) {
 }
 
 TEST(SequencePositionMaps, CachesFollowTheirRebuildRules) {
-  Sequence s = Make("A*C");
+  Sequence s = MakeSequence("A*C");
   EXPECT_EQ(s.Depadded2Padded(2), 2);
   EXPECT_EQ(s.Padded2Depadded(2), 2);
 
@@ -93,7 +86,7 @@ TEST(SequencePositionMaps, CachesFollowTheirRebuildRules) {
 }
 
 TEST(SequencePositionMaps, CopiesCarryTheMapsAsTheyStand) {
-  Sequence s = Make("A*C");
+  Sequence s = MakeSequence("A*C");
   s.ComputeDepadded2Padded();
   s[1] = 'G';
   const Sequence copy = s;

@@ -6,17 +6,11 @@
 #include <vector>
 
 #include "Sequence.h"
+#include "SequenceBuilders.h"
 
 namespace {
 
-SequenceQuality Make(const std::vector<int>& values, const std::string& name = "",
-                     const std::string& description = "") {
-  SequenceQuality q;
-  q.assign(values.begin(), values.end());
-  q.mName = name;
-  q.mDescription = description;
-  return q;
-}
+using testseq::MakeQuality;
 
 std::vector<int> Values(const SequenceQuality& q) { return std::vector<int>(q.begin(), q.end()); }
 
@@ -42,8 +36,8 @@ std::vector<int> Iota(int first, int last) {
 }  // namespace
 
 TEST(SequenceQuality, CountsAndFindsHighQualityValues) {
-  EXPECT_EQ(Make({19, 20, 40, 0}).CountPhred20(), 2);
-  EXPECT_EQ(Make({}).CountPhred20(), 0);
+  EXPECT_EQ(MakeQuality({19, 20, 40, 0}).CountPhred20(), 2);
+  EXPECT_EQ(MakeQuality({}).CountPhred20(), 0);
 
   struct Case {
     std::vector<int> values;
@@ -55,7 +49,7 @@ TEST(SequenceQuality, CountsAndFindsHighQualityValues) {
       {{30, 30, 30}, 5, 2}, {{30, 30, 30}, -1, 2}, {{}, 0, -1},
   };
   for (const Case& c : forward)
-    EXPECT_EQ(Make(c.values).FindPhred20(c.start), c.expected) << "start " << c.start;
+    EXPECT_EQ(MakeQuality(c.values).FindPhred20(c.start), c.expected) << "start " << c.start;
 
   const std::vector<Case> backward = {
       {{25, 10, 10}, 2, 0}, {{10, 10, 10}, 2, 0}, {{10, 30, 25}, 1, 1},
@@ -63,12 +57,12 @@ TEST(SequenceQuality, CountsAndFindsHighQualityValues) {
       {{}, 0, 0},
   };
   for (const Case& c : backward)
-    EXPECT_EQ(Make(c.values).RFindPhred20(c.start), c.expected) << "start " << c.start;
+    EXPECT_EQ(MakeQuality(c.values).RFindPhred20(c.start), c.expected) << "start " << c.start;
 
-  EXPECT_EQ(Make({25, 10, 10}).RFindPhred20(), 0);
-  EXPECT_EQ(Make({10, 10, 10}).RFindPhred20(), 0);
-  EXPECT_EQ(Make({10, 20, 10}).RFindPhred20(), 1);
-  EXPECT_EQ(Make({}).RFindPhred20(), 0);
+  EXPECT_EQ(MakeQuality({25, 10, 10}).RFindPhred20(), 0);
+  EXPECT_EQ(MakeQuality({10, 10, 10}).RFindPhred20(), 0);
+  EXPECT_EQ(MakeQuality({10, 20, 10}).RFindPhred20(), 1);
+  EXPECT_EQ(MakeQuality({}).RFindPhred20(), 0);
 }
 
 TEST(SequenceQuality, TrimZeroesOnlyInsideTheRecord) {
@@ -82,7 +76,7 @@ TEST(SequenceQuality, TrimZeroesOnlyInsideTheRecord) {
       {-4, 0, {0, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
-    SequenceQuality q = Make({30, 30, 30, 30, 30});
+    SequenceQuality q = MakeQuality({30, 30, 30, 30, 30});
     q.Trim(c.left, c.right);
     EXPECT_EQ(Values(q), c.expected) << c.left << "," << c.right;
   }
@@ -92,10 +86,10 @@ TEST(SequenceQuality, TrimZeroesOnlyInsideTheRecord) {
 }
 
 TEST(SequenceQuality, ConcatenateAndReverse) {
-  SequenceQuality q = Make({1, 2, 3});
+  SequenceQuality q = MakeQuality({1, 2, 3});
   q.Concatenate(q);
   EXPECT_EQ(Values(q), (std::vector<int>{1, 2, 3, 1, 2, 3}));
-  q.Concatenate(Make({9}));
+  q.Concatenate(MakeQuality({9}));
   q.Reverse();
   EXPECT_EQ(Values(q), (std::vector<int>{9, 3, 2, 1, 3, 2, 1}));
 }
@@ -116,15 +110,15 @@ TEST(SequenceQuality, PrintsFiftyOneValuesThenFiftyPerLine) {
       {102, ValueLine(1, 51) + "\n" + ValueLine(52, 101) + "\n" + ValueLine(102, 102) + "\n"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(Printed(Make(Iota(1, c.count), "r1", "x")), header + c.body) << c.count;
+    EXPECT_EQ(Printed(MakeQuality(Iota(1, c.count), "r1", "x")), header + c.body) << c.count;
 
-  EXPECT_EQ(Printed(Make({40}, "r1", "x")), ">r1 x\n40 \n");
-  EXPECT_EQ(Printed(Make({-1, 0}, "r", "")), ">r \n-1 0 \n");
+  EXPECT_EQ(Printed(MakeQuality({40}, "r1", "x")), ">r1 x\n40 \n");
+  EXPECT_EQ(Printed(MakeQuality({-1, 0}, "r", "")), ">r \n-1 0 \n");
 }
 
 TEST(SequenceQualityVector, PrintsRecordsBackToBack) {
   SequenceQualityVector v;
-  v.AddQuality(Make({1}, "a", "x"));
+  v.AddQuality(MakeQuality({1}, "a", "x"));
   v.GrowVec();
   std::ostringstream os;
   v.Print(os);

@@ -5,21 +5,13 @@
 #include <vector>
 
 #include "Sequence.h"
+#include "SequenceBuilders.h"
 
-namespace {
-
-Sequence Make(const std::string& bases) {
-  Sequence s;
-  s.assign(bases.begin(), bases.end());
-  return s;
-}
-
-std::string Bases(const Sequence& s) { return std::string(s.begin(), s.end()); }
-
-}  // namespace
+using testseq::Bases;
+using testseq::MakeSequence;
 
 TEST(SequenceSearch, FindIsCaseSensitiveAndLeftmost) {
-  const Sequence s = Make("ACGTACgt");
+  const Sequence s = MakeSequence("ACGTACgt");
   struct Case {
     std::string pattern;
     int expected;
@@ -27,11 +19,11 @@ TEST(SequenceSearch, FindIsCaseSensitiveAndLeftmost) {
   const std::vector<Case> cases = {
       {"AC", 0}, {"TAC", 3}, {"gt", 6}, {"GT", 2}, {"acg", -1}, {"ACGTACgtA", -1}, {"", 0}};
   for (const Case& c : cases) {
-    EXPECT_EQ(s.Find(Make(c.pattern)), c.expected) << c.pattern;
+    EXPECT_EQ(s.Find(MakeSequence(c.pattern)), c.expected) << c.pattern;
     EXPECT_EQ(s.Find(c.pattern.data(), c.pattern.data() + c.pattern.size()), c.expected);
   }
-  EXPECT_EQ(Sequence().Find(Make("")), -1);
-  EXPECT_EQ(Sequence().Find(Make("A")), -1);
+  EXPECT_EQ(Sequence().Find(MakeSequence("")), -1);
+  EXPECT_EQ(Sequence().Find(MakeSequence("A")), -1);
 }
 
 TEST(SequenceSearch, FindEndOfReportsTheLastBaseOfTheMatch) {
@@ -46,18 +38,18 @@ TEST(SequenceSearch, FindEndOfReportsTheLastBaseOfTheMatch) {
       {"CCGTT", "aac", 4, true},
   };
   for (const Case& c : cases) {
-    Sequence s = Make(c.bases);
-    const Sequence tag = Make(c.tag);
+    Sequence s = MakeSequence(c.bases);
+    const Sequence tag = MakeSequence(c.tag);
     bool reverse = !c.reverse;
     EXPECT_EQ(s.FindEndOf(tag, reverse), c.expected) << c.tag << " in " << c.bases;
     EXPECT_EQ(reverse, c.reverse);
     EXPECT_EQ(Bases(tag), c.tag);
   }
 
-  Sequence s = Make("CCgTT");
+  Sequence s = MakeSequence("CCgTT");
   for (bool before : {false, true}) {
     bool reverse = before;
-    EXPECT_EQ(s.FindEndOf(Make("GGG"), reverse), -1);
+    EXPECT_EQ(s.FindEndOf(MakeSequence("GGG"), reverse), -1);
     EXPECT_EQ(reverse, before);
   }
   EXPECT_EQ(Bases(s), "ccgtt");
@@ -78,8 +70,8 @@ TEST(SequenceSearch, FindEndOfTagSearchesAStretchOfTheTag) {
       {"CCTTT", 5, false},
   };
   for (const Case& c : cases) {
-    Sequence s = Make(c.bases);
-    Sequence tag = Make("GGGTTT");
+    Sequence s = MakeSequence(c.bases);
+    Sequence tag = MakeSequence("GGGTTT");
     long pos = 99;
     bool reverse = !c.reverse;
     s.FindEndOfTag(tag, 3, 6, pos, reverse);
@@ -89,8 +81,8 @@ TEST(SequenceSearch, FindEndOfTagSearchesAStretchOfTheTag) {
   }
 
   // A stretch past the tag's end searches nothing.
-  Sequence s = Make("CCTTT");
-  Sequence tag = Make("GGGTTT");
+  Sequence s = MakeSequence("CCTTT");
+  Sequence tag = MakeSequence("GGGTTT");
   long pos = 99;
   bool reverse = true;
   s.FindEndOfTag(tag, 3, 7, pos, reverse);
@@ -101,8 +93,8 @@ TEST(SequenceSearch, FindEndOfTagSearchesAStretchOfTheTag) {
 }
 
 TEST(SequenceSearch, FindEndOfTagClipsAnOutOfOrderStretch) {
-  Sequence s = Make("acgt");
-  Sequence tag = Make("CGTA");
+  Sequence s = MakeSequence("acgt");
+  Sequence tag = MakeSequence("CGTA");
   long pos = 99;
   bool reverse = true;
   s.FindEndOfTag(tag, -2, 2, pos, reverse);  // stretch 'cg'

@@ -7,33 +7,18 @@
 #include <vector>
 
 #include "Sequence.h"
+#include "SequenceBuilders.h"
 
 namespace {
 
-Sequence Make(const std::string& bases, const std::string& name = "",
-              const std::string& description = "") {
-  Sequence s;
-  s.assign(bases.begin(), bases.end());
-  s.mName = name;
-  s.mDescription = description;
-  return s;
-}
-
-std::string Bases(const Sequence& s) { return std::string(s.begin(), s.end()); }
+using testseq::Bases;
+using testseq::MakeQuality;
+using testseq::MakeSequence;
 
 SequenceVector OfLengths(const std::vector<int>& lengths) {
   SequenceVector v;
-  for (int length : lengths) v.AddSequence(Make(std::string(length, 'A')));
+  for (int length : lengths) v.AddSequence(MakeSequence(std::string(length, 'A')));
   return v;
-}
-
-SequenceQuality Quality(const std::vector<int>& values, const std::string& name = "",
-                        const std::string& description = "") {
-  SequenceQuality q;
-  q.assign(values.begin(), values.end());
-  q.mName = name;
-  q.mDescription = description;
-  return q;
 }
 
 }  // namespace
@@ -46,7 +31,7 @@ TEST(SequenceVector, GrowAndAddSequences) {
   EXPECT_EQ(v[0].mName, "");
   EXPECT_EQ(v[0].mDescription, "Empty");
 
-  Sequence source = Make("AC*T", "r", "d");
+  Sequence source = MakeSequence("AC*T", "r", "d");
   source.ComputeDepadded2Padded();
   v.AddSequence(source);
   ASSERT_EQ(v.size(), 2u);
@@ -63,7 +48,7 @@ TEST(SequenceVector, GrowAndAddSequences) {
 }
 
 TEST(SequenceVector, AddSubSequenceKeepsTheRangeAsAsked) {
-  const Sequence source = Make("ACGTAC", "r", "d");
+  const Sequence source = MakeSequence("ACGTAC", "r", "d");
   struct Case {
     long start, end;
     std::string bases, description;
@@ -130,10 +115,10 @@ TEST(SequenceVector, SizeStatsUseTheSampleVariance) {
 
 TEST(SequenceVector, FindEndOfStopsAtTheFirstHoldingElement) {
   SequenceVector v;
-  v.AddSequence(Make("AAAA"));
-  v.AddSequence(Make("CCGTT"));
-  v.AddSequence(Make("AACGTT"));
-  const Sequence tag = Make("AAC");
+  v.AddSequence(MakeSequence("AAAA"));
+  v.AddSequence(MakeSequence("CCGTT"));
+  v.AddSequence(MakeSequence("AACGTT"));
+  const Sequence tag = MakeSequence("AAC");
   int index = -7;
   long pos = -7;
   bool reverse = false;
@@ -146,7 +131,7 @@ TEST(SequenceVector, FindEndOfStopsAtTheFirstHoldingElement) {
   EXPECT_EQ(Bases(v[2]), "AACGTT");  // never searched
 
   reverse = true;
-  v.FindEndOf(Make("GGGG"), index, pos, reverse);
+  v.FindEndOf(MakeSequence("GGGG"), index, pos, reverse);
   EXPECT_EQ(index, 2);
   EXPECT_EQ(pos, -1);
   EXPECT_TRUE(reverse);
@@ -159,7 +144,7 @@ TEST(SequenceVector, FindEndOfStopsAtTheFirstHoldingElement) {
 
 TEST(SequenceVector, PrintsEveryElement) {
   SequenceVector v;
-  v.AddSequence(Make("AC", "a", "b"));
+  v.AddSequence(MakeSequence("AC", "a", "b"));
   std::ostringstream once;
   v.Print(once);
   EXPECT_EQ(once.str(), "a b\nAC\n");
@@ -177,7 +162,7 @@ TEST(SequenceQualityVector, AddsRecordsAndCountsHighQuality) {
   EXPECT_EQ(v[0].mName, "");
   EXPECT_EQ(v[0].mDescription, "");
 
-  v.AddQuality(Quality({30, 10}, "r", "d"));
+  v.AddQuality(MakeQuality({30, 10}, "r", "d"));
   EXPECT_EQ(v[1].mName, "r");
   EXPECT_EQ(v[1].mDescription, "d");
   for (int i = 0; i < 20; ++i) v.AddQuality(v[1]);
@@ -188,15 +173,15 @@ TEST(SequenceQualityVector, AddsRecordsAndCountsHighQuality) {
 
 TEST(SequenceQualityVector, Phred20StatsUseTheSampleVariance) {
   SequenceQualityVector v;
-  v.AddQuality(Quality({20, 5}));
-  v.AddQuality(Quality({40, 21, 30, 19}));
+  v.AddQuality(MakeQuality({20, 5}));
+  v.AddQuality(MakeQuality({40, 21, 30, 19}));
   float mean = 0, variance = 0;
   v.Phred20Stats(mean, variance);
   EXPECT_FLOAT_EQ(mean, 2.0f);
   EXPECT_FLOAT_EQ(variance, 2.0f);
 
   SequenceQualityVector one;
-  one.AddQuality(Quality({20}));
+  one.AddQuality(MakeQuality({20}));
   one.Phred20Stats(mean, variance);
   EXPECT_FLOAT_EQ(mean, 1.0f);
   EXPECT_TRUE(std::isnan(variance));
