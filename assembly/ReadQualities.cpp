@@ -1,6 +1,8 @@
 // Quality records of the placed reads and of the contigs: attaching records
 // to reads, copying the consensus qualities and forcing every record to the
 // length of its sequence.
+#include <algorithm>
+#include <cstring>
 #include <iostream>
 
 #include "AceFile.h"
@@ -9,6 +11,12 @@ namespace {
 
 constexpr int kFakeContigQuality = 20;
 constexpr int kFakeReadQuality = 0;
+
+// Reports a base of `read` left without a value: the record ran out.
+void ReportMissingValue(const Sequence& read, std::size_t count) {
+  std::cerr << read.mName << " Hey tempsize=" << count << " idx=" << count
+            << "\t readsize=" << read.size() << '\n';
+}
 
 // Fills the empty record `out` with one value per padded position of `read`:
 // 0 at each pad, the record's values in turn at the bases (taken from the
@@ -19,21 +27,33 @@ void SpreadOverRead(const SequenceQuality& record, const Sequence& read,
   const std::size_t count = record.size();
   out.mName = record.mName;
   out.mDescription = record.mDescription;
-  // Written through a pointer, then cut to what was written, so that the
-  // loop does not grow the vector value by value.
+  // Written through a pointer, then cut to what was written. Pads are rare,
+  // so the bases between two pads take their values in one block copy.
   out.resize(read.size());
   int* next = out.data();
-  std::size_t k = 0;
-  for (const char base : read) {
-    if (base == '*') {
+  const int* const values = record.data();
+  std::size_t taken = 0;
+  const char* base = read.data();
+  const char* const end = base + read.size();
+  while (base != end) {
+    if (*base == '*') {
       *next++ = 0;
-    } else if (k < count) {
-      *next++ = reversed ? record[count - 1 - k] : record[k];
-      ++k;
-    } else {
-      std::cerr << read.mName << " Hey tempsize=" << count << " idx=" << k
-                << "\t readsize=" << read.size() << '\n';
+      ++base;
+      continue;
     }
+    const char* pad = static_cast<const char*>(std::memchr(base, '*', static_cast<std::size_t>(end - base)));
+    if (pad == nullptr) pad = end;
+    const std::size_t bases = static_cast<std::size_t>(pad - base);
+    const std::size_t take = std::min(bases, count - taken);
+    if (reversed) {
+      const int* const from = values + (count - taken);
+      next = std::reverse_copy(from - take, from, next);
+    } else {
+      next = std::copy(values + taken, values + taken + take, next);
+    }
+    taken += take;
+    for (std::size_t missing = take; missing < bases; ++missing) ReportMissingValue(read, count);
+    base = pad;
   }
   out.resize(static_cast<std::size_t>(next - out.data()));
 }

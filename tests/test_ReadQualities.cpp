@@ -204,6 +204,11 @@ TEST(GetReadsQuality, PutsZerosAtPadsAndReversesComplementedReads) {
       // complemented read.
       {">r1\n10 20\n\n30 40  \n\n", 'C', {40, 30, 0, 20, 10}},
       {">r1\n10 20 30 40\n", '?', {10, 20, 0, 30, 40}},
+      // Values that run out before the last base: the pad still gets its 0,
+      // in either direction.
+      {">r1\n10 20 30\n", 'U', {10, 20, 0, 30}},
+      {">r1\n10 20 30\n", 'C', {30, 20, 0, 10}},
+      {">r1\n10\n", 'C', {10, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("flag ") + c.complement + ": " + c.text);
