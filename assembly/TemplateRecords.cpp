@@ -25,15 +25,16 @@ int ReadLength(const Contig& contig, int read) {
   return SaturatedInt(static_cast<std::int64_t>(contig.mReads[read].size()));
 }
 
-// Read indexes of `name`, in the order of its equal range; entries that name
-// no current read are left out.
-std::vector<int> ReadsOfTemplate(const Contig& contig, const std::string& name) {
+// Read indexes of `name` into `reads`, in the order of its equal range;
+// entries that name no current read are left out. The caller's vector is
+// reused from template to template, so this allocates nothing once it has
+// grown.
+void ReadsOfTemplate(const Contig& contig, const std::string& name, std::vector<int>& reads) {
   const int usable = ReadsWithTemplateFields(contig);
-  std::vector<int> reads;
+  reads.clear();
   const auto [first, last] = contig.mTemplateReads.equal_range(name);
   for (auto it = first; it != last; ++it)
     if (it->second >= 0 && it->second < usable) reads.push_back(it->second);
-  return reads;
 }
 
 // The number after "INSERT_SIZE:" in the DS text, 0 without the key. The scan
@@ -97,8 +98,9 @@ void Contig::GetTemplateInfo(std::vector<TemplateInfo>& templates) {
   if (mTemplateReads.empty()) return;
   std::vector<std::string> names;
   mTemplateReads.GetKeys(names);
+  std::vector<int> reads;
   for (const std::string& name : names) {
-    std::vector<int> reads = ReadsOfTemplate(*this, name);
+    ReadsOfTemplate(*this, name, reads);
     if (reads.empty()) continue;
     if (reads.size() > 2) {
       int gap = 0;
