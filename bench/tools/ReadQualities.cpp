@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include "AceFile.h"
 
@@ -28,6 +29,20 @@ double SecondsSince(Clock::time_point start) {
 long long FileBytes(const char* path) {
   struct stat status {};
   return stat(path, &status) == 0 ? static_cast<long long>(status.st_size) : -1;
+}
+
+// Bytes of text the file holds once decompressed (the file size for a plain
+// file), read before the clock starts; this also brings the file into the
+// page cache, so every run starts from the same state.
+long long TextBytes(const char* path) {
+  gzFile file = gzopen(path, "rb");
+  if (file == nullptr) return -1;
+  static char chunk[1 << 16];
+  long long total = 0;
+  int count = 0;
+  while ((count = gzread(file, chunk, sizeof chunk)) > 0) total += count;
+  gzclose(file);
+  return total;
 }
 
 std::unique_ptr<std::istream> OpenQualityFile(const std::string& path) {
@@ -61,6 +76,7 @@ int main(int argc, char** argv) {
   assembly.BuildReadHash();
   const double indexSeconds = SecondsSince(start);
 
+  const long long text = TextBytes(argv[2]);
   start = Clock::now();
   const std::unique_ptr<std::istream> qualities = OpenQualityFile(argv[2]);
   if (qualities->fail()) {
@@ -78,8 +94,9 @@ int main(int argc, char** argv) {
 
   const long long bytes = FileBytes(argv[2]);
   std::printf("ace read %.3f s; read-name index %.3f s\n", aceSeconds, indexSeconds);
-  std::printf("quality file bytes %lld  read+attach %.3f s  %.1f MB/s of file  records filled %lld\n",
-              bytes, readSeconds, bytes / 1e6 / readSeconds, CountFilledReadRecords(assembly));
+  std::printf("quality file bytes %lld  text bytes %lld  read+attach %.3f s  %.1f MB/s of text"
+              "  records filled %lld\n",
+              bytes, text, readSeconds, text / 1e6 / readSeconds, CountFilledReadRecords(assembly));
   std::printf("consensus records, forced lengths, read trims %.3f s\n", afterSeconds);
   return 0;
 }

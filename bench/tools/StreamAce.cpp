@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include "AceFile.h"
 
@@ -19,6 +20,20 @@ long long FileBytes(const char* path) {
   return stat(path, &status) == 0 ? static_cast<long long>(status.st_size) : -1;
 }
 
+// Bytes of text the file holds once decompressed (the file size for a plain
+// file), read before the clock starts; this also brings the file into the
+// page cache, so every run starts from the same state.
+long long TextBytes(const char* path) {
+  gzFile file = gzopen(path, "rb");
+  if (file == nullptr) return -1;
+  static char chunk[1 << 16];
+  long long total = 0;
+  int count = 0;
+  while ((count = gzread(file, chunk, sizeof chunk)) > 0) total += count;
+  gzclose(file);
+  return total;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -26,6 +41,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s FILE.ace[.gz]\n", argv[0]);
     return 2;
   }
+  const long long text = TextBytes(argv[1]);
   const auto start = std::chrono::steady_clock::now();
   AceFile assembly;
   if (assembly.Open(argv[1]) < 0) return 1;
@@ -40,7 +56,7 @@ int main(int argc, char** argv) {
   const long long bytes = FileBytes(argv[1]);
   std::printf("contigs %d (AS %d)  reads %lld (AS %d)  batches %d\n", assembly.mNextContig,
               assembly.mNumContigs, reads, assembly.mNumReads, batches + 1);
-  std::printf("file bytes %lld  time %.3f s  %.1f MB/s of file\n", bytes, seconds,
-              bytes / 1e6 / seconds);
+  std::printf("file bytes %lld  text bytes %lld  time %.3f s  %.1f MB/s of text\n", bytes, text,
+              seconds, text / 1e6 / seconds);
   return 0;
 }
