@@ -28,6 +28,24 @@ int FieldValue(const char* p, const char* end) {
   return static_cast<int>(value);
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool EndsField(const char* p, const char* end) { return p == end || IsFieldSeparator(*p); }
+
+// A field of one or two bare digits, the usual quality value, taken in one
+// look: true with its value and `p` at its end; false, `p` unchanged, for
+// any other field.
+bool TakeShortField(const char*& p, const char* end, int& value) {
+  if (!IsDigit(p[0])) return false;
+  int digits = p[0] - '0';
+  const char* fieldEnd = p + 1;
+  if (fieldEnd < end && IsDigit(*fieldEnd)) digits = digits * 10 + (*fieldEnd++ - '0');
+  if (!EndsField(fieldEnd, end)) return false;
+  value = digits;
+  p = fieldEnd;
+  return true;
+}
+
 // Calls emit(value) for each whitespace-separated field of `line`, with the
 // value GetIntsFromLine gives it, without its per-field string copies: BQ
 // records are a large share of an ACE file.
@@ -38,6 +56,11 @@ void ForEachFieldValue(const std::string& line, Emit emit) {
   while (true) {
     while (p < end && IsFieldSeparator(*p)) ++p;
     if (p == end) return;
+    int value = 0;
+    if (TakeShortField(p, end, value)) {
+      emit(value);
+      continue;
+    }
     const char* fieldEnd = p;
     while (fieldEnd < end && !IsFieldSeparator(*fieldEnd)) ++fieldEnd;
     emit(FieldValue(p, fieldEnd));
