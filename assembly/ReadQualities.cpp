@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 
 #include "AceFile.h"
 
@@ -27,17 +28,17 @@ void SpreadOverRead(const SequenceQuality& record, const Sequence& read,
   const std::size_t count = record.size();
   out.mName = record.mName;
   out.mDescription = record.mDescription;
-  // Written through a pointer, then cut to what was written. Pads are rare,
-  // so the bases between two pads take their values in one block copy.
-  out.resize(read.size());
-  int* next = out.data();
+  // Room for every position, filled by appending so that no value is
+  // written twice. Pads are rare, so the bases between two pads take their
+  // values in one block.
+  out.reserve(read.size());
   const int* const values = record.data();
   std::size_t taken = 0;
   const char* base = read.data();
   const char* const end = base + read.size();
   while (base != end) {
     if (*base == '*') {
-      *next++ = 0;
+      out.push_back(0);
       ++base;
       continue;
     }
@@ -47,15 +48,14 @@ void SpreadOverRead(const SequenceQuality& record, const Sequence& read,
     const std::size_t take = std::min(bases, count - taken);
     if (reversed) {
       const int* const from = values + (count - taken);
-      next = std::reverse_copy(from - take, from, next);
+      out.insert(out.end(), std::make_reverse_iterator(from), std::make_reverse_iterator(from - take));
     } else {
-      next = std::copy(values + taken, values + taken + take, next);
+      out.insert(out.end(), values + taken, values + taken + take);
     }
     taken += take;
     for (std::size_t missing = take; missing < bases; ++missing) ReportMissingValue(read, count);
     base = pad;
   }
-  out.resize(static_cast<std::size_t>(next - out.data()));
 }
 
 // Appends empty records until there is one per contig; records beyond the
