@@ -30,6 +30,7 @@ void Contig::GetHQDescrepency(std::vector<int>& discrepancy) const {
     int* out = discrepancy.data() + firstColumn;
     // Branch-free: qualities and disagreements follow no pattern.
     for (std::size_t i = 0; i < count; ++i)
-      out[i] += static_cast<int>(IsHighQuality(values[i]) & (UpperAscii(bases[i]) != UpperAscii(consensus[i])));
+      out[i] += static_cast<int>(IsHighQuality(values[i])) *
+                static_cast<int>(UpperAscii(bases[i]) != UpperAscii(consensus[i]));
   }
 }

@@ -17,15 +17,16 @@ namespace {
 
 constexpr long long kBatchReads = 249;
 
-// Whether `contigs` default contigs fit in physical memory. The check keeps a
-// damaged AS line from driving the process out of memory, where an allocation
-// may not fail but the system kills the process.
+// Whether `contigs` default contigs fit in half the physical memory. The check
+// keeps a damaged AS line from driving the process out of memory, where an
+// allocation may not fail but the system kills the process; the other half is
+// left for the reads, qualities and the host process.
 bool CanHold(int contigs) {
   const long pages = sysconf(_SC_PHYS_PAGES);
   const long pageSize = sysconf(_SC_PAGESIZE);
   if (pages <= 0 || pageSize <= 0) return true;
   const double perContig = sizeof(Contig);
-  return contigs * perContig <= static_cast<double>(pages) * pageSize;
+  return contigs * perContig <= 0.5 * static_cast<double>(pages) * pageSize;
 }
 
 // Sizes the assembly to `count` slots; false when they cannot be held.

@@ -8,7 +8,7 @@ scripts/deps.sh clang libclang-rt-14-dev
 
 jobs=$(nproc)
 
-rm -rf build/test build/asan
+rm -rf build/test build/asan build/fuzz
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBISK_WERROR=ON
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
