@@ -9,26 +9,17 @@
 #include <streambuf>
 #include <string>
 
+#include "HeapUsage.h"
 #include "TestFiles.h"
 #include "VRX.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
-// The sanitizer runtime's count of live heap bytes (GCC ships no header for it).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
 #endif
 
 namespace {
 
-std::size_t AllocatedBytes() {
-#if defined(__SANITIZE_ADDRESS__)
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  return mallinfo2().uordblks;
-#endif
-}
+using testheap::AllocatedBytes;
 
 // The library's progress and diagnostic lines, 1,000 times over, would only
 // bury a failure: they are dropped while the loop runs.

@@ -5,24 +5,12 @@
 #include <string>
 
 #include "AceFile.h"
+#include "HeapUsage.h"
 #include "TestFiles.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer runtime's count of live heap bytes (GCC ships no header for it).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
 
 namespace {
 
-std::size_t AllocatedBytes() {
-#if defined(__SANITIZE_ADDRESS__)
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  return mallinfo2().uordblks;
-#endif
-}
+using testheap::AllocatedBytes;
 
 // A 14-byte file whose AS line announces 100,000 contigs: Open builds them all
 // before reading any. Each empty contig used to allocate the bucket arrays of
