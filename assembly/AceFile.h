@@ -73,43 +73,62 @@ class Contig : public Sequence {
   int mBACEnd = -1;
   int mBACTrimStart = -1;
   int mBACTrimEnd = -1;
+  // Smallest and largest align start before the last align-start shift
+  // (FixupAlignStarts, which the contig splits run).
   int mMinAlignStart = 99999999;
   int mMaxAlignStart = 0;
 
   // Padded consensus length.
   int size() const { return static_cast<int>(Sequence::size()); }
 
-  // Template recording from a read's DS text
+  // reading/TemplateRecording.cpp: the template maps from a read's DS text.
   void RecordTemplateInfo(int read);
 
-  // Read qualities and trims
+  // qualities/Trims.cpp: the contig trim at a quality threshold.
   void CalculateTrim(int threshold);
 
-  // Coverage and read queries
+  // analysis/ReadCoverage.cpp: read depth per column and its averages.
   int CalcCoverage(int column) const;
   int CalcCoverageTrimmed(int column) const;
   int CalcP20Coverage(int column) const;
   void GetCoverage(std::vector<int>& coverage) const;
-  void GetHQDescrepency(std::vector<int>& discrepancy) const;
-  void GetWGSBACCoverage(std::vector<int>& wgs, std::vector<int>& bac) const;
   float CalcAverageCoverage() const;
   float CalcAverageTrimmedCoverage() const;
   float CalcAverageP20Coverage() const;
   int CountP20Bases() const;
+
+  // analysis/QualityDiscrepancies.cpp: high-quality read bases that differ
+  // from the consensus.
+  void GetHQDescrepency(std::vector<int>& discrepancy) const;
+
+  // analysis/WGSBACCoverage.cpp: read depth split into WGS and BAC reads.
+  void GetWGSBACCoverage(std::vector<int>& wgs, std::vector<int>& bac) const;
+
+  // analysis/ReadMatching.cpp: read bases that match the consensus, and read
+  // names that hold a text.
   int GetMatchingBases(int read) const;
   int GetMatchingBasesTrimmed(int read) const;
   int CountReadsMatching(std::string text) const;
   bool AllReadsMatch(std::string text) const;
   bool NoReadsMatch(std::string text) const;
+
+  // analysis/TrimmedConsensus.cpp: the trimmed, depadded consensus.
   void GetTrimmedDepadded(Sequence& out) const;
+
+  // analysis/WindowQueries.cpp: reads that overlap a column window.
   int GetNumReadsInWindow(int from, int to) const;
   std::string GetWindowReadName(int from, int to, int k) const;
   std::string GetAlignedCharacters(int from, int to, int column) const;
+
+  // analysis/AlignedCharacters.cpp: what one read shows at one column.
   char GetAlignedCharacter(int read, int column) const;
 
-  // Templates
+  // analysis/TemplateRecords.cpp: the template records (mTemplateInfo).
   void GetTemplateInfo(std::vector<TemplateInfo>& templates);
   void ChooseBestTemplatePair(std::vector<int>& reads, int& gap);
+  void RebuildTemplateInfo();
+
+  // analysis/TemplateCoverage.cpp: template, bad-template and span arrays.
   void BuildTemplateStartEnd(std::vector<TemplateInfo>& templates,
                              Int2IntMap& starts, Int2IntMap& ends);
   void BuildBadTemplateStartEnd(std::vector<TemplateInfo>& templates,
@@ -120,9 +139,12 @@ class Contig : public Sequence {
   void GetBadTemplateCoverage(std::vector<int>& coverage);
   void GetTemplateSpan(std::vector<int>& span);
   bool TemplateCoverIsZero();
+
+  // analysis/TemplateMates.cpp: mate tests from the cached records.
   bool HasMateInContig(std::string readName);
   bool HasGoodMateInContig(std::string readName);
-  void RebuildTemplateInfo();
+
+  // output/TemplatePrintout.cpp: the template records as text.
   void PrintTemplateInfo(std::ostream& os);
 };
 
@@ -154,7 +176,8 @@ class AceFile : public std::vector<Contig> {
   bool mConsistent = true;
   int mNumReads = 0;    // AS line
   int mNumContigs = 0;  // AS line
-  // Statistics.
+  // Statistics: filled by ComputeAllContigStats (the whole-file readers and
+  // the multi-point split run it); the streaming road never does.
   int mReadsInLargeContigs = 0;
   int mWGSReadsInLargeContigs = 0;
   int mNumLargeContigs = 0;
@@ -169,7 +192,9 @@ class AceFile : public std::vector<Contig> {
   int mTotalTrimmedLength = 0;
   int mMaxContigLength = 0;
   int mMaxTrimmedLength = 0;
-  // Settings, set by the caller.
+  // Settings, set by the caller, read by the whole-file readers (the trim
+  // thresholds) and the statistics (the minimum length); the library never
+  // writes them.
   int mReadTrimQuality = 20;
   int mContigTrimQuality = 20;
   int mMinContigLength = 0;
@@ -189,37 +214,47 @@ class AceFile : public std::vector<Contig> {
   // Number of contigs held.
   int size() const { return static_cast<int>(std::vector<Contig>::size()); }
 
-  // Record parsers: each works on slot `contig` and returns the line it
-  // stopped at, which it also leaves in `line`.
+  // reading/ConsensusParsers.cpp, reading/PlacementParsers.cpp,
+  // reading/ReadSectionParser.cpp: the record parsers. Each works on slot
+  // `contig` and returns the line it stopped at, which it also leaves in
+  // `line`.
   std::string ParseCO(std::istream& is, std::string& line, int& contig);
   std::string ParseBQ(std::istream& is, std::string& line, int& contig);
   std::string ParseAF(std::istream& is, std::string& line, int& contig);
   std::string ParseBS(std::istream& is, std::string& line, int& contig);
   std::string ParseRD(std::istream& is, std::string& line, int& contig);
-  // Parses the sections of the next contig into slot `contig`; true when a
-  // CO record was found and stored.
+
+  // reading/ContigChain.cpp: the sections of the next contig into slot
+  // `contig`; true when a CO record was found and stored.
   bool ParseContig(std::istream& is, std::string& line, int contig);
 
-  // Streaming reader
+  // reading/StreamingReader.cpp: the file batch by batch.
   int Open(std::string path);
   int ReadContigBatch();
   void Close();
 
-  // Read qualities and trims
-  void BuildReadHash();
+  // reading/QualityFileReader.cpp: per-read quality files.
   bool GetNextQuality(std::istream& is, SequenceQuality& quality);
   void GetReadsQuality(std::istream& is);
+
+  // qualities/ReadIndex.cpp: the read-name to contig index (mReadContigs).
+  void BuildReadHash();
+
+  // qualities/ReadQualities.cpp: attaching, copying and forcing quality
+  // records.
   void AddReadsQuality(SequenceQualityVector& quals);
   void CopyBQToQuality();
   void AddFakeQualityValues();
-  void CalculateContigTrims(int threshold);
-  void CalculateReadTrims(int threshold);
-  bool IsBACName(std::string name);
-  void CalculateBACContigTrims(int threshold);
   // Gives every contig one read-quality record per read; records already
   // present keep their content.
   void SizeReadQualities();
   // Spreads a quality record over every placed read of its name whose
   // record is still empty: the first record to reach a read wins.
   void AttachReadQuality(const SequenceQuality& quality);
+
+  // qualities/Trims.cpp: contig, read and BAC trims.
+  void CalculateContigTrims(int threshold);
+  void CalculateReadTrims(int threshold);
+  bool IsBACName(std::string name);
+  void CalculateBACContigTrims(int threshold);
 };

@@ -9,10 +9,11 @@
 #include <locale.h>
 
 #include "ScanPositions.h"
+#include "AsciiClasses.h"
 
-using parse_detail::IsDigit;
+using ascii::IsDigit;
 using parse_detail::IsScanStart;
-using parse_detail::IsWhiteSpace;
+using ascii::IsWhiteSpace;
 using parse_detail::ToScanPosition;
 
 namespace {

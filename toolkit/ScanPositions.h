@@ -20,14 +20,4 @@ inline int ToScanPosition(std::size_t p)
     return p <= static_cast<std::size_t>(INT_MAX) ? static_cast<int>(p) : -1;
 }
 
-inline bool IsWhiteSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n';
-}
-
-inline bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 }  // namespace parse_detail

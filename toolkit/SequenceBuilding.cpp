@@ -5,10 +5,10 @@
 
 #include <cstring>
 #include <string>
+#include "AsciiClasses.h"
 
 namespace {
 
-bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void Sequence::ConcatenateString(const std::string& s) {
 
 void Sequence::ConcatenateNonWhiteSpace(const std::string& s) {
   for (const char c : s)
-    if (!IsWhiteSpace(c)) push_back(c);
+    if (!ascii::IsWhiteSpace(c)) push_back(c);
 }
 
 void Sequence::ConcatenateStringSafe(const std::string& s) {

@@ -2,17 +2,16 @@
 #include "Sequence.h"
 
 #include <algorithm>
+#include "AsciiClasses.h"
 
 namespace {
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
-char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c; }
 
 }  // namespace
 
-void Sequence::ToLowerCase() { std::transform(begin(), end(), begin(), AsciiLower); }
+void Sequence::ToLowerCase() { std::transform(begin(), end(), begin(), ascii::ToLower); }
 
-void Sequence::ToUpperCase() { std::transform(begin(), end(), begin(), AsciiUpper); }
+void Sequence::ToUpperCase() { std::transform(begin(), end(), begin(), ascii::ToUpper); }
 
 void Sequence::Complement() { std::transform(begin(), end(), begin(), ComplementBase); }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ScanPositions.h"
+#include "AsciiClasses.h"
 
 void StripLeadingSpaces(std::string& s)
 {
@@ -19,5 +20,5 @@ void StripTrailingSpace(std::string& s)
 
 void StripWhiteSpace(std::string& s)
 {
-    s.erase(std::remove_if(s.begin(), s.end(), parse_detail::IsWhiteSpace), s.end());
+    s.erase(std::remove_if(s.begin(), s.end(), ascii::IsWhiteSpace), s.end());
 }

@@ -1,0 +1,153 @@
+// One TemplateInfo record per template of a contig, built from the template
+// maps that the DS text filled; a template of three or more reads is reduced
+// to its best outward-facing pair.
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AceFile.h"
+#include "ParseUtils.h"
+#include "ReadOffsets.h"
+#include "SaturatedInt.h"
+
+using namespace readplacement;
+
+namespace {
+
+// Reads that have a name, a length, an align start and a 'U'/'C' flag.
+int ReadsWithTemplateFields(const Contig& contig) {
+  return UsableReads({contig.mReads.size(), contig.mAlignStart.size(), contig.mComplement.size()});
+}
+
+int ReadLength(const Contig& contig, int read) {
+  return SaturatedInt(static_cast<std::int64_t>(contig.mReads[read].size()));
+}
+
+// Read indexes of `name` into `reads`, in the order of its equal range;
+// entries that name no current read are left out. The caller's vector is
+// reused from template to template, so this allocates nothing once it has
+// grown.
+void ReadsOfTemplate(const Contig& contig, const std::string& name, std::vector<int>& reads) {
+  const int usable = ReadsWithTemplateFields(contig);
+  reads.clear();
+  const auto [first, last] = contig.mTemplateReads.equal_range(name);
+  for (auto it = first; it != last; ++it)
+    if (it->second >= 0 && it->second < usable) reads.push_back(it->second);
+}
+
+// The number after "INSERT_SIZE:" in the DS text, 0 without the key. The scan
+// starts directly behind the colon, so "INSERT_SIZE:2500" reads as 2500, as
+// the template name is read directly behind "TEMPLATE:".
+int InsertSize(const std::string& description) {
+  static const std::string kKey = "INSERT_SIZE:";
+  const std::size_t key = description.find(kKey);
+  if (key == std::string::npos) return 0;
+  int pos = static_cast<int>(key + kKey.size());
+  return NextInt(description, pos);
+}
+
+// The read fields of a record, for read 1 or read 2.
+struct ReadFields {
+  std::string& name;
+  std::string& direction;
+  char& complement;
+  int& length;
+  int& start;
+};
+
+// A read without a recorded direction is entered as "fwd" (0).
+void FillReadFields(Contig& contig, int read, ReadFields fields) {
+  fields.name = contig.mReads[read].mName;
+  fields.direction = contig.mReadDirection[read] == 0 ? "fwd" : "rev";
+  fields.complement = contig.mComplement[read];
+  fields.length = ReadLength(contig, read);
+  fields.start = contig.mAlignStart[read];
+}
+
+// The record of one template from its one read or its chosen pair; read 1 is
+// the read with the smaller align start, the first on equal starts.
+TemplateInfo MakeRecord(Contig& contig, const std::string& name, const std::vector<int>& reads) {
+  TemplateInfo record;
+  record.mName = name;
+  record.mInsertSize = InsertSize(contig.mReads[reads[0]].mDescription);
+  int read1 = reads[0];
+  int read2 = reads.size() == 2 ? reads[1] : -1;
+  if (read2 >= 0 && contig.mAlignStart[read1] > contig.mAlignStart[read2]) std::swap(read1, read2);
+  FillReadFields(contig, read1, {record.mRead1Name, record.mRead1Direction, record.mRead1Complement,
+                                record.mRead1Length, record.mRead1Start});
+  if (read2 >= 0) {
+    FillReadFields(contig, read2, {record.mRead2Name, record.mRead2Direction, record.mRead2Complement,
+                                  record.mRead2Length, record.mRead2Start});
+    record.mPaired = true;
+    // From read 1's first character to read 2's last.
+    record.mSpan = SaturatedInt(static_cast<std::int64_t>(record.mRead2Start) - record.mRead1Start +
+                                static_cast<std::int64_t>(contig.mReads[read2].size()));
+    record.mProperPair = record.mRead1Complement == 'U' && record.mRead2Complement == 'C';
+  } else {
+    record.mSpan = record.mRead1Length;
+  }
+  return record;
+}
+
+}  // namespace
+
+void Contig::GetTemplateInfo(std::vector<TemplateInfo>& templates) {
+  templates.clear();
+  if (mTemplateReads.empty()) return;
+  std::vector<std::string> names;
+  mTemplateReads.GetKeys(names);
+  std::vector<int> reads;
+  for (const std::string& name : names) {
+    ReadsOfTemplate(*this, name, reads);
+    if (reads.empty()) continue;
+    if (reads.size() > 2) {
+      int gap = 0;
+      ChooseBestTemplatePair(reads, gap);
+      if (reads.size() != 2) {
+        std::cout << "ERROR: After ChooseBestTemplatePair, there are not 2 reads." << std::endl;
+        continue;
+      }
+    }
+    templates.push_back(MakeRecord(*this, name, reads));
+  }
+}
+
+// Pairs a 'U' read with the 'C' read that starts furthest right of its end;
+// the U read with the widest such gap wins, the first among equals.
+void Contig::ChooseBestTemplatePair(std::vector<int>& reads, int& gap) {
+  const int usable = ReadsWithTemplateFields(*this);
+  std::vector<int> uncomplemented;
+  std::vector<int> complemented;
+  for (const int r : reads) {
+    if (r < 0 || r >= usable) continue;
+    (mComplement[r] == 'U' ? uncomplemented : complemented).push_back(r);
+  }
+  reads.clear();
+  gap = 0;
+  constexpr std::int64_t kNoGap = -9999;
+  std::int64_t bestGap = kNoGap;
+  for (const int u : uncomplemented) {
+    const std::int64_t end = static_cast<std::int64_t>(mAlignStart[u]) + static_cast<std::int64_t>(mReads[u].size());
+    // g grows as the C read starts further right of the U read's end.
+    for (const int c : complemented) {
+      const std::int64_t g = static_cast<std::int64_t>(mAlignStart[c]) - 1 - end;
+      if (g > bestGap) {
+        bestGap = g;
+        reads = {u, c};
+      }
+    }
+  }
+  if (!reads.empty()) gap = SaturatedInt(bestGap);
+}
+
+void Contig::RebuildTemplateInfo() {
+  mReadIdxMap.clear();
+  for (std::size_t i = 0; i < mReads.size(); ++i) mReadIdxMap[mReads[i].mName] = static_cast<int>(i);
+  mTemplateReads.clear();
+  mReadTemplate.clear();
+  mReadDirection.clear();
+  for (std::size_t i = 0; i < mReads.size(); ++i) RecordTemplateInfo(static_cast<int>(i));
+}

@@ -1,0 +1,128 @@
+// Reader of per-read quality files: a ">" header line naming the read, then
+// lines of whitespace-separated integers, one per unpadded base.
+//
+// Every line passes through the shared buffer `readbuf` and is converted
+// there in one pass, and one record serves for a whole file, so reading
+// allocates nothing per value. Between two calls of GetNextQuality the buffer
+// keeps the header line of the next record; a '^' in its first character
+// means none is held.
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "AceFile.h"
+#include "CLibraryAdditions.h"
+#include "ParseUtils.h"
+#include "AsciiClasses.h"
+
+namespace {
+
+// One LF-terminated line into readbuf. The buffer is emptied first so that a
+// read that stores nothing (a stream already failed) leaves no stale text.
+void ReadLineIntoBuffer(std::istream& is) {
+  readbuf[0] = '\0';
+  is.getline(readbuf, static_cast<std::streamsize>(kReadBufferSize), '\n');
+}
+
+bool IsFieldSeparator(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+
+bool EndsField(char c) { return c == '\0' || IsFieldSeparator(c); }
+
+// Value of the field starting at `p`, by the rules of strtol in base 10 that
+// GetIntsFromLine applies to each field: leading CR, VT and FF skipped, an
+// optional sign, the digits that follow, clamped to the int range; 0 when no
+// digit follows. Leaves `p` at the end of the field.
+int TakeAnyFieldValue(const char*& p) {
+  while (*p == '\r' || *p == '\v' || *p == '\f') ++p;
+  const bool negative = *p == '-';
+  if (*p == '+' || *p == '-') ++p;
+  // Saturates well beyond the int range, so the clamp below decides.
+  constexpr long long kSaturation = 1LL << 40;
+  long long magnitude = 0;
+  for (; ascii::IsDigit(*p); ++p)
+    if (magnitude < kSaturation) magnitude = magnitude * 10 + (*p - '0');
+  while (!EndsField(*p)) ++p;
+  const long long value = negative ? -magnitude : magnitude;
+  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+// A field of one or two bare digits, the usual quality value, taken with
+// fewer tests than the general rule: true with its value and `p` at its end;
+// false, `p` unchanged, for any other field.
+bool TakeShortField(const char*& p, int& value) {
+  if (!ascii::IsDigit(p[0])) return false;
+  int digits = p[0] - '0';
+  const char* end = p + 1;
+  if (ascii::IsDigit(*end)) digits = digits * 10 + (*end++ - '0');
+  if (!EndsField(*end)) return false;
+  value = digits;
+  p = end;
+  return true;
+}
+
+// Value of the field at `p`, leaving `p` at its end.
+int TakeFieldValue(const char*& p) {
+  int value = 0;
+  return TakeShortField(p, value) ? value : TakeAnyFieldValue(p);
+}
+
+// Appends one value per whitespace-separated field of the NUL-terminated
+// line, the values that GetIntsFromLine gives, without its extra passes
+// over the text. Values gather in a local block so that the loop does not
+// go through the vector for each of them.
+void AppendLineValues(const char* p, std::vector<int>& values) {
+  constexpr int kBlockSize = 256;
+  int block[kBlockSize];
+  int held = 0;
+  while (true) {
+    while (IsFieldSeparator(*p)) ++p;
+    if (*p == '\0') break;
+    if (held == kBlockSize) {
+      values.insert(values.end(), block, block + held);
+      held = 0;
+    }
+    block[held++] = TakeFieldValue(p);
+  }
+  values.insert(values.end(), block, block + held);
+}
+
+// Name: the first word at or after the header's second character.
+// Description: the rest of the line behind the one whitespace character
+// that ends the name.
+void TakeHeader(const char* line, SequenceQuality& quality) {
+  const std::string header(line);
+  int next = -1;
+  quality.mName = GetNextWSDelimitedString(header, 1, next);
+  if (next >= 0 && next < static_cast<int>(header.size()))
+    quality.mDescription.assign(header, static_cast<std::size_t>(next));
+}
+
+}  // namespace
+
+bool AceFile::GetNextQuality(std::istream& is, SequenceQuality& quality) {
+  quality.clear();  // keeps the capacity for the next record
+  quality.mName.clear();
+  quality.mDescription.clear();
+
+  if (readbuf[0] == '^') ReadLineIntoBuffer(is);
+  TakeHeader(readbuf, quality);
+
+  while (true) {
+    ReadLineIntoBuffer(is);
+    if (readbuf[0] == '>') break;  // the next record's header stays in readbuf
+    AppendLineValues(readbuf, quality);
+    // End of input, an over-long line or a read error ends the record.
+    if (!is.good()) break;
+  }
+  return !quality.empty();
+}
+
+void AceFile::GetReadsQuality(std::istream& is) {
+  SizeReadQualities();
+  readbuf[0] = '^';
+  SequenceQuality record;
+  do {
+    if (GetNextQuality(is, record)) AttachReadQuality(record);
+  } while (!is.eof() && !is.fail());
+}

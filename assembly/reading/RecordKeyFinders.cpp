@@ -1,0 +1,66 @@
+// Record-key tests and searches of the ACE reader. A line is a record line of
+// key K when the first occurrence of K anywhere in it is followed by
+// whitespace or ends the line.
+#include <iostream>
+
+#include "AceFile.h"
+#include "CLibraryAdditions.h"
+#include "AsciiClasses.h"
+
+namespace {
+
+bool IsKeyEnd(const std::string& line, std::size_t end) {
+  if (end == line.size()) return true;
+  return ascii::IsWhiteSpace(line[end]);
+}
+
+// Reads lines until one holds `key` anywhere (true), or the input ends or
+// fails, or a line that begins a later section is read (both false). A line
+// read together with the end of the input is still searched.
+bool ReadUntilKey(std::istream& is, const std::string& key, std::string& line,
+                  const std::vector<std::string>& laterKeys) {
+  while (true) {
+    const bool read = GetLine(is, line);
+    if (BeginsLaterSection(line, key, laterKeys)) return false;
+    if (line.find(key) != std::string::npos) return true;
+    if (!read || !is.good()) return false;
+  }
+}
+
+}  // namespace
+
+bool ContainsWSPadded(const std::string& line, const std::string& key) {
+  const std::size_t p = line.find(key);
+  return p != std::string::npos && IsKeyEnd(line, p + key.size());
+}
+
+bool BeginsLaterSection(const std::string& line, const std::string& key,
+                        const std::vector<std::string>& laterKeys) {
+  const std::size_t keyAt = line.find(key);  // npos when absent
+  for (const std::string& later : laterKeys) {
+    if (line.find(later) < keyAt && ContainsWSPadded(line, later)) return true;
+  }
+  return false;
+}
+
+bool FindToken(std::istream& is, const std::string& key, std::string& line) {
+  if (line.find(key) != std::string::npos) return true;
+  return ReadUntilKey(is, key, line, {});
+}
+
+bool FindSectionKey(std::istream& is, const std::string& key, std::string& line,
+                    const std::vector<std::string>& laterKeys) {
+  if (BeginsLaterSection(line, key, laterKeys)) return false;
+  if (line.find(key) != std::string::npos) return true;
+  if (!ReadUntilKey(is, key, line, laterKeys)) return false;
+  const std::size_t p = line.find(key);
+  if (IsKeyEnd(line, p + key.size())) return true;
+  std::cerr << "Find Token How did we get here? " << '\n'
+            << "feature=" << key << "idx=" << p << " linesize=" << line.size()
+            << " templine=" << line << std::endl;
+  return false;
+}
+
+bool FindTokenPlusWS(std::istream& is, const std::string& key, std::string& line) {
+  return FindSectionKey(is, key, line, {});
+}

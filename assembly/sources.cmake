@@ -1,0 +1,33 @@
+# The sources of assembly/, listed by role; the library, the sanitizer build
+# and the fuzz build all compile exactly these.
+
+set(ORBISK_ASSEMBLY_SOURCES
+  # the model itself
+  ${PROJECT_SOURCE_DIR}/assembly/ModelLayoutChecks.cpp
+  # reading ACE and quality files
+  ${PROJECT_SOURCE_DIR}/assembly/reading/ConsensusParsers.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/reading/ContigChain.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/reading/PlacementParsers.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/reading/QualityFileReader.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/reading/ReadSectionParser.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/reading/RecordKeyFinders.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/reading/StreamingReader.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/reading/TemplateRecording.cpp
+  # read qualities, the read-name index and trims
+  ${PROJECT_SOURCE_DIR}/assembly/qualities/ReadIndex.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/qualities/ReadQualities.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/qualities/Trims.cpp
+  # per-column arrays, read queries and templates
+  ${PROJECT_SOURCE_DIR}/assembly/analysis/AlignedCharacters.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/analysis/QualityDiscrepancies.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/analysis/ReadCoverage.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/analysis/ReadMatching.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/analysis/TemplateCoverage.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/analysis/TemplateMates.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/analysis/TemplateRecords.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/analysis/TrimmedConsensus.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/analysis/WGSBACCoverage.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/analysis/WindowQueries.cpp
+  # printouts
+  ${PROJECT_SOURCE_DIR}/assembly/output/TemplatePrintout.cpp
+)

@@ -1,0 +1,207 @@
+// The object behind one Java handle: the one ACE file it reads, read
+// qualities, the characters under a column, and the per-column arrays.
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "SaturatedInt.h"
+#include "VRX.h"
+
+// Opening, batch reading and closing the one ACE file that an Ace reads.
+
+int Ace::size() const { return mAceFile.size(); }
+
+int Ace::ContigNum() const { return size(); }
+
+// The reader refuses a file it cannot open and a second file, with a message
+// and -1, so a bad path never ends the Java application.
+int Ace::Open(const char* path) { return mAceFile.Open(path); }
+
+int Ace::ReadContigBatch() { return mAceFile.ReadContigBatch(); }
+
+void Ace::Close() { mAceFile.Close(); }
+
+// ---------------------------------------------------------------------------
+// Read counts, sizes and names of the contigs held so far.
+
+int Ace::GetNumReads(int c) const {
+  return IsContig(c) ? static_cast<int>(ContigAt(c).mReads.size()) : -1;
+}
+
+int Ace::GetContigSize(int c) const { return IsContig(c) ? ContigAt(c).size() : -1; }
+
+std::optional<std::string_view> Ace::GetContigName(int c) const {
+  if (!IsContig(c)) return std::nullopt;
+  return std::string_view(ContigAt(c).mName);
+}
+
+// ---------------------------------------------------------------------------
+// Read qualities from a per-read quality file, with the records and trims
+// derived from them.
+
+namespace {
+
+// A name holding ".gz" anywhere is read as gzip, any other as a plain file.
+std::unique_ptr<std::istream> OpenQualityFile(const std::string& path) {
+  if (path.find(".gz") != std::string::npos) return std::make_unique<igzstream>(path.c_str());
+  return std::make_unique<std::ifstream>(path);
+}
+
+// Read records that hold values, over the reads every contig holds.
+int CountFilledReadRecords(const AceFile& assembly) {
+  int filled = 0;
+  for (const Contig& contig : assembly) {
+    const size_t records = std::min(contig.mReads.size(), contig.mReadQuality.size());
+    for (size_t j = 0; j < records; ++j) filled += contig.mReadQuality[j].empty() ? 0 : 1;
+  }
+  return filled;
+}
+
+}  // namespace
+
+int Ace::GetReadQuality(const char* path) {
+  const std::string name(path);
+  mAceFile.BuildReadHash();
+  const std::unique_ptr<std::istream> input = OpenQualityFile(name);
+  const bool opened = !input->fail();
+  if (!opened) std::cerr << "Unable to open " << name << std::endl;
+
+  std::cerr << "Reading " << name << "..." << std::flush;
+  const int filledBefore = CountFilledReadRecords(mAceFile);
+  if (opened) {
+    mAceFile.GetReadsQuality(*input);
+  } else {
+    mAceFile.SizeReadQualities();
+  }
+  const int attached = CountFilledReadRecords(mAceFile) - filledBefore;
+  std::cerr << "done." << std::endl;
+
+  // Missing or misfit records become placeholders, so the arrays and trims
+  // can be computed for every contig whatever the file held.
+  mAceFile.CopyBQToQuality();
+  mAceFile.AddFakeQualityValues();
+  mAceFile.CalculateReadTrims(1);
+  return opened ? attached : -1;
+}
+
+// ---------------------------------------------------------------------------
+// The read characters that lie under a consensus column.
+
+char Ace::GetAlignedCharacter(int c, int read, int column) const {
+  return IsContig(c) ? ContigAt(c).GetAlignedCharacter(read, column) : '#';
+}
+
+std::string Ace::GetAlignedCharacters(int c, int from, int to, int column) const {
+  return IsContig(c) ? ContigAt(c).GetAlignedCharacters(from, to, column) : std::string();
+}
+
+// ---------------------------------------------------------------------------
+// The per-column arrays: each Compute fills one array for a contig, each Get
+// serves one element of it.
+
+int Ace::ElementAt(const std::vector<int>& array, int i) {
+  return i >= 0 && static_cast<size_t>(i) < array.size() ? array[static_cast<size_t>(i)] : -1;
+}
+
+// An invalid contig leaves these arrays as the last valid call left them.
+void Ace::ComputeCoverage(int c) {
+  if (IsContig(c)) ContigAt(c).GetCoverage(mCoverage);
+}
+
+void Ace::ComputeWGSBACCoverage(int c) {
+  if (IsContig(c)) ContigAt(c).GetWGSBACCoverage(mWGSCoverage, mBACCoverage);
+}
+
+void Ace::ComputeTemplateCoverage(int c) {
+  if (IsContig(c)) ContigAt(c).GetTemplateCoverage(mTemplateCoverage);
+}
+
+void Ace::ComputeBadTemplateCoverage(int c) {
+  if (IsContig(c)) ContigAt(c).GetBadTemplateCoverage(mBadTemplateCoverage);
+}
+
+void Ace::ComputeTemplateSpan(int c) {
+  if (IsContig(c)) ContigAt(c).GetTemplateSpan(mTemplateSpan);
+}
+
+// These start empty, so an invalid contig, or reads without their qualities,
+// leave nothing behind from an earlier contig.
+void Ace::ComputeHQDescrepency(int c) {
+  mHQDescrepency.clear();
+  if (IsContig(c)) ContigAt(c).GetHQDescrepency(mHQDescrepency);
+}
+
+void Ace::ComputeQuality(int c) {
+  mQuality.clear();
+  if (!IsContig(c)) return;
+  // A BQ record that stops short (trailing pad columns get no value) gives
+  // a shorter array rather than invented values.
+  const Contig& contig = ContigAt(c);
+  const size_t columns =
+      std::min(static_cast<size_t>(contig.size()), contig.mConsensusQuality.size());
+  mQuality.assign(contig.mConsensusQuality.begin(),
+                  contig.mConsensusQuality.begin() + static_cast<std::ptrdiff_t>(columns));
+}
+
+int Ace::GetCoverage(int i) const { return ElementAt(mCoverage, i); }
+int Ace::GetHQDescrepency(int i) const { return ElementAt(mHQDescrepency, i); }
+int Ace::GetWGSCoverage(int i) const { return ElementAt(mWGSCoverage, i); }
+int Ace::GetBACCoverage(int i) const { return ElementAt(mBACCoverage, i); }
+int Ace::GetTemplateCoverage(int i) const { return ElementAt(mTemplateCoverage, i); }
+int Ace::GetBadTemplateCoverage(int i) const { return ElementAt(mBadTemplateCoverage, i); }
+int Ace::GetTemplateSpan(int i) const { return ElementAt(mTemplateSpan, i); }
+int Ace::GetQuality(int i) const { return ElementAt(mQuality, i); }
+
+// ---------------------------------------------------------------------------
+// End points of the wrongly oriented templates of one contig, and their
+// listing on standard output.
+
+namespace {
+
+// First and last position of a read in its own direction: a 'U' read runs
+// from its align start rightward, any other read from its last position back.
+std::pair<int, int> ReadEnds(char complement, int start, int length) {
+  const std::int64_t last = std::int64_t{start} + length - 1;
+  const int clamped = SaturatedInt(last);
+  return complement == 'U' ? std::make_pair(start, clamped) : std::make_pair(clamped, start);
+}
+
+void ListBadTemplate(int c, const TemplateInfo& info) {
+  std::cout << c << '\t' << info.mRead1Name << '\t' << info.mRead1Complement << '\t'
+            << info.mRead1Start << '\t' << info.mRead1Length << '\t' << info.mRead2Name << '\t'
+            << info.mRead2Complement << '\t' << info.mRead2Start << '\t' << info.mRead2Length
+            << '\n';
+}
+
+}  // namespace
+
+void Ace::ComputeBadTemplateEndPoints(int c) {
+  mRStart1.clear();
+  mREnd1.clear();
+  mRStart2.clear();
+  mREnd2.clear();
+  if (!IsContig(c)) return;
+  for (const TemplateInfo& info : ContigAt(c).mTemplateInfo) {
+    if (!info.mPaired || info.mProperPair) continue;
+    ListBadTemplate(c, info);
+    const auto [start1, end1] = ReadEnds(info.mRead1Complement, info.mRead1Start, info.mRead1Length);
+    const auto [start2, end2] = ReadEnds(info.mRead2Complement, info.mRead2Start, info.mRead2Length);
+    mRStart1.push_back(start1);
+    mREnd1.push_back(end1);
+    mRStart2.push_back(start2);
+    mREnd2.push_back(end2);
+  }
+  // Java reads the listing as soon as the call returns.
+  std::cout.flush();
+}
+
+int Ace::GetNumBadTemplates() const { return static_cast<int>(mRStart1.size()); }
+int Ace::GetRStart1(int i) const { return ElementAt(mRStart1, i); }
+int Ace::GetREnd1(int i) const { return ElementAt(mREnd1, i); }
+int Ace::GetRStart2(int i) const { return ElementAt(mRStart2, i); }
+int Ace::GetREnd2(int i) const { return ElementAt(mREnd2, i); }

@@ -1,0 +1,548 @@
+// Read-name index, per-read quality files and the quality records of reads
+// and contigs.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AceFile.h"
+#include "CLibraryAdditions.h"
+#include "ParseUtils.h"
+#include "TestFiles.h"
+#include "gzstream.h"
+#include "OutputCapture.h"
+
+using testsupport::CaptureStderr;
+using testsupport::CaptureStdout;
+using testsupport::GetCapturedStderr;
+using testsupport::GetCapturedStdout;
+
+namespace {
+
+using Values = std::vector<int>;
+
+struct PlacedRead {
+  std::string name;
+  std::string bases;
+  char complement;
+};
+
+// Appends a contig holding the given reads, all placed at column 1.
+Contig& AddContig(AceFile& ace, const std::string& name,
+                  const std::vector<PlacedRead>& reads,
+                  const std::string& consensus = "ACGT") {
+  Contig contig;
+  contig.mName = name;
+  contig.ConcatenateString(consensus);
+  for (const PlacedRead& placed : reads) {
+    Sequence read;
+    read.mName = placed.name;
+    read.ConcatenateString(placed.bases);
+    contig.mReads.push_back(read);
+    contig.mComplement.push_back(placed.complement);
+    contig.mAlignStart.push_back(1);
+  }
+  ace.push_back(contig);
+  return ace.back();
+}
+
+// Indexes the reads and reads `text` as a quality file.
+void LoadQualities(AceFile& ace, const std::string& text) {
+  ace.BuildReadHash();
+  std::istringstream in(text);
+  ace.GetReadsQuality(in);
+}
+
+Values ValuesOf(const SequenceQuality& quality) {
+  return Values(quality.begin(), quality.end());
+}
+
+Values ReadValues(const AceFile& ace, int contig, int read) {
+  return ValuesOf(ace[contig].mReadQuality.at(read));
+}
+
+// ---- The quality file reader ------------------------------------------------
+
+TEST(GetNextQuality, SplitsTheHeaderIntoNameAndDescription) {
+  struct Case {
+    std::string header, name, description;
+  };
+  const Case cases[] = {
+      {">r7 left end", "r7", "left end"},
+      {">r7  left end", "r7", " left end"},
+      {">  r7 left end", "r7", "left end"},
+      {">r7\tleft", "r7", "left"},
+      {">r7", "r7", ""},
+      {">r7 ", "r7", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header);
+    AceFile ace;
+    std::istringstream in(c.header + "\n10 20\n");
+    SequenceQuality quality;
+    readbuf[0] = '^';
+    EXPECT_TRUE(ace.GetNextQuality(in, quality));
+    EXPECT_EQ(quality.mName, c.name);
+    EXPECT_EQ(quality.mDescription, c.description);
+    EXPECT_EQ(ValuesOf(quality), (Values{10, 20}));
+  }
+}
+
+TEST(GetNextQuality, WalksRecordsAndTakesOnlyIntegerFields) {
+  // Blank lines, trailing blanks and the final line feed add no values.
+  std::istringstream in(
+      ">a first\n10 20  \n\n 30\t-4\n>b\n>c\n5\n6  \n\n");
+  AceFile ace;
+  SequenceQuality quality;
+  quality.push_back(99);  // a reused record starts empty
+  readbuf[0] = '^';
+
+  EXPECT_TRUE(ace.GetNextQuality(in, quality));
+  EXPECT_EQ(quality.mName, "a");
+  EXPECT_EQ(quality.mDescription, "first");
+  EXPECT_EQ(ValuesOf(quality), (Values{10, 20, 30, -4}));
+
+  EXPECT_FALSE(ace.GetNextQuality(in, quality));  // header right after header
+  EXPECT_EQ(quality.mName, "b");
+  EXPECT_TRUE(quality.empty());
+  EXPECT_TRUE(quality.mDescription.empty());
+
+  EXPECT_TRUE(ace.GetNextQuality(in, quality));
+  EXPECT_EQ(quality.mName, "c");
+  EXPECT_EQ(ValuesOf(quality), (Values{5, 6}));
+  EXPECT_TRUE(in.eof());
+}
+
+TEST(GetNextQuality, ConvertsFieldsAsTheLineConverterDoes) {
+  // Each field gives the decimal number at its start: CR, VT and FF before
+  // it are skipped, one sign is read, anything else gives 0, and values
+  // beyond the int range give its nearest limit.
+  struct Case {
+    std::string line;
+    Values expected;
+  };
+  const Case cases[] = {
+      {"12 -7 +3", {12, -7, 3}},
+      {"7 42 100 123456789 1234567890", {7, 42, 100, 123456789, 1234567890}},
+      {"\r5 x 9\r", {5, 0, 9}},
+      {"- + 3-4 0x1F 1.5 4a 12x", {0, 0, 3, 0, 1, 4, 12}},
+      {"  007\t\t8  ", {7, 8}},
+      {"2147483647 2147483648 -2147483648 -2147483649",
+       {INT_MAX, INT_MAX, INT_MIN, INT_MIN}},
+      {"99999999999999999999999 -99999999999999999999999", {INT_MAX, INT_MIN}},
+      {"\v\f-12 +-3 -\r4", {-12, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::istringstream in(">r\n" + c.line + "\n");
+    AceFile ace;
+    SequenceQuality quality;
+    readbuf[0] = '^';
+    ace.GetNextQuality(in, quality);
+    EXPECT_EQ(ValuesOf(quality), c.expected);
+
+    // The same values as the toolkit's line converter.
+    std::string copy = c.line;
+    Values converted;
+    GetIntsFromLine(copy.data(), converted);
+    EXPECT_EQ(converted, c.expected);
+  }
+}
+
+TEST(GetNextQuality, EmptyInputGivesNoRecord) {
+  std::istringstream in("");
+  AceFile ace;
+  SequenceQuality quality;
+  readbuf[0] = '^';
+  EXPECT_FALSE(ace.GetNextQuality(in, quality));
+  EXPECT_TRUE(quality.mName.empty());
+  EXPECT_TRUE(quality.empty());
+}
+
+TEST(GetReadsQuality, HeaderOnTheLastLineWithoutLineFeedIsNeverRead) {
+  AceFile ace;
+  AddContig(ace, "c1", {{"a", "ACG", 'U'}, {"b", "AC", 'U'}});
+  LoadQualities(ace, ">a\n1 2 3\n>b");
+  EXPECT_EQ(ReadValues(ace, 0, 0), (Values{1, 2, 3}));
+  EXPECT_TRUE(ace[0].mReadQuality[1].empty());
+}
+
+TEST(GetReadsQuality, OverlongLineEndsTheFile) {
+  // 300,000 characters before the line feed: the record keeps the values of
+  // the first 299,999 and nothing behind the line is read.
+  std::string line;
+  for (int i = 0; i < 150000; ++i) line += "1 ";
+  ASSERT_EQ(line.size(), kReadBufferSize);
+  AceFile ace;
+  AddContig(ace, "c1", {{"a", std::string(150001, 'A'), 'U'}, {"b", "AC", 'U'}});
+
+  CaptureStderr();
+  LoadQualities(ace, ">a\n" + line + "\n>b\n7 8\n");
+  const std::string messages = GetCapturedStderr();
+
+  const Values a = ReadValues(ace, 0, 0);
+  EXPECT_EQ(a.size(), 150000u);
+  EXPECT_EQ(a.back(), 1);
+  EXPECT_EQ(messages, "a Hey tempsize=150000 idx=150000\t readsize=150001\n");
+  EXPECT_TRUE(ace[0].mReadQuality[1].empty());
+}
+
+// ---- Attaching records to reads ------------------------------------------------
+
+TEST(GetReadsQuality, PutsZerosAtPadsAndReversesComplementedReads) {
+  struct Case {
+    std::string text;
+    char complement;
+    Values expected;
+  };
+  const Case cases[] = {
+      {">r1\n10 20 30 40\n", 'U', {10, 20, 0, 30, 40}},
+      {">r1\n10 20 30 40\n", 'C', {40, 30, 0, 20, 10}},
+      // No phantom value from blank lines or trailing blanks shifts a
+      // complemented read.
+      {">r1\n10 20\n\n30 40  \n\n", 'C', {40, 30, 0, 20, 10}},
+      {">r1\n10 20 30 40\n", '?', {10, 20, 0, 30, 40}},
+      // Values that run out before the last base: the pad still gets its 0,
+      // in either direction.
+      {">r1\n10 20 30\n", 'U', {10, 20, 0, 30}},
+      {">r1\n10 20 30\n", 'C', {30, 20, 0, 10}},
+      {">r1\n10\n", 'C', {10, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("flag ") + c.complement + ": " + c.text);
+    AceFile ace;
+    AddContig(ace, "c1", {{"r1", "AC*GT", c.complement}});
+    LoadQualities(ace, c.text);
+    EXPECT_EQ(ReadValues(ace, 0, 0), c.expected);
+    EXPECT_EQ(ace[0].mReadQuality[0].mName, "r1");
+  }
+}
+
+TEST(GetReadsQuality, ReadWithoutFlagIsTakenAsUncomplemented) {
+  AceFile ace;
+  Contig& contig = AddContig(ace, "c1", {{"r1", "AC*GT", 'C'}});
+  contig.mComplement.clear();
+  LoadQualities(ace, ">r1\n10 20 30 40\n");
+  EXPECT_EQ(ReadValues(ace, 0, 0), (Values{10, 20, 0, 30, 40}));
+}
+
+TEST(GetReadsQuality, SurplusValuesAreDroppedAndMissingOnesReported) {
+  AceFile ace;
+  AddContig(ace, "c1", {{"long", "ACGT", 'U'}, {"short", "ACGT", 'U'}});
+
+  CaptureStderr();
+  LoadQualities(ace, ">long\n1 2 3 4 5 6\n>short\n7 8\n");
+  const std::string messages = GetCapturedStderr();
+
+  EXPECT_EQ(ReadValues(ace, 0, 0), (Values{1, 2, 3, 4}));
+  EXPECT_EQ(ReadValues(ace, 0, 1), (Values{7, 8}));
+  const std::string missing = "short Hey tempsize=2 idx=2\t readsize=4\n";
+  EXPECT_EQ(messages, missing + missing);
+
+  CaptureStderr();
+  ace.CopyBQToQuality();
+  ace.AddFakeQualityValues();
+  EXPECT_EQ(GetCapturedStderr(),
+            "\t Forcing size to match: short readsize=4 qual size=2\n");
+  EXPECT_EQ(ReadValues(ace, 0, 1), (Values{0, 0, 0, 0}));
+  EXPECT_EQ(ReadValues(ace, 0, 0), (Values{1, 2, 3, 4}));
+}
+
+TEST(GetReadsQuality, FirstRecordWinsWithinAFileAndAcrossFiles) {
+  AceFile ace;
+  AddContig(ace, "c1", {{"r1", "AC", 'U'}, {"r2", "AC", 'U'}});
+  LoadQualities(ace, ">r1 first\n1 1\n>r1 second\n2 2\n");
+  EXPECT_EQ(ReadValues(ace, 0, 0), (Values{1, 1}));
+  EXPECT_EQ(ace[0].mReadQuality[0].mDescription, "first");
+  EXPECT_TRUE(ace[0].mReadQuality[1].empty());
+
+  LoadQualities(ace, ">r1\n3 3\n>r2 later\n4 4\n");
+  EXPECT_EQ(ReadValues(ace, 0, 0), (Values{1, 1}));
+  EXPECT_EQ(ReadValues(ace, 0, 1), (Values{4, 4}));
+  EXPECT_EQ(ace[0].mReadQuality[1].mDescription, "later");
+}
+
+TEST(GetReadsQuality, PassesOverRecordsWithoutReadsOrValuesInSilence) {
+  AceFile ace;
+  AddContig(ace, "c1", {{"r1", "ACG", 'U'}, {"r2", "AC", 'U'}});
+  CaptureStderr();
+  LoadQualities(ace, ">x9 not placed\n5 5 5\n>r2\n>r1\n6 7 8\n>x10\n1\n");
+  EXPECT_EQ(GetCapturedStderr(), "");
+  EXPECT_EQ(ReadValues(ace, 0, 0), (Values{6, 7, 8}));
+  EXPECT_TRUE(ace[0].mReadQuality[1].empty());  // its record had no values
+}
+
+TEST(GetReadsQuality, EveryContigHoldingTheNameGetsItsOwnOrientation) {
+  AceFile ace;
+  AddContig(ace, "c1", {{"r1", "AC*GT", 'C'}});
+  AddContig(ace, "c2", {{"other", "A", 'U'}, {"r1", "A*CGT", 'C'}});
+  AddContig(ace, "c3", {{"r1", "ACGT*", 'U'}});
+  LoadQualities(ace, ">r1\n10 20 30 40\n");
+  EXPECT_EQ(ReadValues(ace, 0, 0), (Values{40, 30, 0, 20, 10}));
+  EXPECT_EQ(ReadValues(ace, 1, 1), (Values{40, 0, 30, 20, 10}));
+  EXPECT_EQ(ReadValues(ace, 2, 0), (Values{10, 20, 30, 40, 0}));
+  EXPECT_TRUE(ace[1].mReadQuality[0].empty());
+}
+
+TEST(GetReadsQuality, SizesReadRecordsAndKeepsTheirContent) {
+  AceFile ace;
+  Contig& contig = AddContig(ace, "c1", {{"r1", "AC", 'U'}, {"r2", "AC", 'U'}});
+  contig.mReadQuality.resize(3);
+  contig.mReadQuality[0].assign({9, 9});
+  LoadQualities(ace, ">r1\n1 1\n");
+  ASSERT_EQ(ace[0].mReadQuality.size(), 2u);
+  EXPECT_EQ(ReadValues(ace, 0, 0), (Values{9, 9}));
+}
+
+TEST(GetReadsQuality, ReadsGzipAndPlainFilesAlike) {
+  const std::string text = ">r1 gz\n10 20 30 40\n>r2\n5 6\n";
+  for (const std::string& path :
+       {testfiles::WriteGzipFile("reads.qual.gz", text),
+        testfiles::WriteFile("reads.qual", text)}) {
+    SCOPED_TRACE(path);
+    AceFile ace;
+    AddContig(ace, "c1", {{"r1", "AC*GT", 'C'}, {"r2", "AC", 'U'}});
+    ace.BuildReadHash();
+    igzstream in(path.c_str());
+    ace.GetReadsQuality(in);
+    EXPECT_EQ(ReadValues(ace, 0, 0), (Values{40, 30, 0, 20, 10}));
+    EXPECT_EQ(ReadValues(ace, 0, 1), (Values{5, 6}));
+    EXPECT_EQ(ace[0].mReadQuality[0].mDescription, "gz");
+  }
+}
+
+TEST(GetReadsQuality, MissingFileLeavesEmptyRecords) {
+  AceFile ace;
+  AddContig(ace, "c1", {{"r1", "AC", 'U'}});
+  ace.BuildReadHash();
+  igzstream in((testfiles::ScratchDir() + "/absent.qual").c_str());
+  ace.GetReadsQuality(in);
+  ASSERT_EQ(ace[0].mReadQuality.size(), 1u);
+  EXPECT_TRUE(ace[0].mReadQuality[0].empty());
+}
+
+// ---- The read-name index ------------------------------------------------------
+
+TEST(BuildReadHash, IndexesEveryPlacedRead) {
+  AceFile ace;
+  AddContig(ace, "c1", {{"a", "A", 'U'}, {"b", "A", 'U'}});
+  AddContig(ace, "c2", {{"b", "A", 'U'}, {"a", "A", 'U'}, {"a", "A", 'U'}});
+  ace.BuildReadHash();
+
+  std::multiset<int> contigsOfA;
+  const auto range = ace.mReadContigs.equal_range("a");
+  for (auto entry = range.first; entry != range.second; ++entry)
+    contigsOfA.insert(entry->second);
+  EXPECT_EQ(contigsOfA, (std::multiset<int>{0, 1, 1}));
+  EXPECT_EQ(ace.mReadContigs.size(), 5u);
+  EXPECT_EQ(ace[1].mReadIdxMap["a"], 2);  // the later of two reads
+  EXPECT_EQ(ace[1].mReadIdxMap["b"], 0);
+
+  // A read that went away keeps its old entry in its contig's index.
+  ace[0].mReads.erase(ace[0].mReads.begin());
+  ace.BuildReadHash();
+  EXPECT_EQ(ace.mReadContigs.count("a"), 2u);
+  EXPECT_EQ(ace.mReadContigs.size(), 4u);
+  EXPECT_EQ(ace[0].mReadIdxMap["a"], 0);
+  EXPECT_EQ(ace[0].mReadIdxMap["b"], 0);
+}
+
+TEST(BuildReadHash, DuplicateNameInOneContigFillsOnlyTheLaterRead) {
+  AceFile ace;
+  AddContig(ace, "c1", {{"a", "AC", 'U'}, {"a", "AC", 'C'}});
+  LoadQualities(ace, ">a\n1 2\n");
+  EXPECT_TRUE(ace[0].mReadQuality[0].empty());
+  EXPECT_EQ(ReadValues(ace, 0, 1), (Values{2, 1}));
+}
+
+TEST(AttachReadQuality, StaleIndexEntriesArePassedOver) {
+  AceFile ace;
+  AddContig(ace, "c1", {{"r1", "AC", 'U'}});
+  ace.BuildReadHash();
+  ace.mReadContigs.insert("r1", 7);    // no such contig
+  ace[0].mReadIdxMap["r1"] = 5;        // no such read
+  ace.SizeReadQualities();
+  SequenceQuality quality;
+  quality.mName = "r1";
+  quality.assign({1, 2});
+  ace.AttachReadQuality(quality);
+  EXPECT_TRUE(ace[0].mReadQuality[0].empty());
+}
+
+// ---- Records held by the caller ------------------------------------------------
+
+TEST(AddReadsQuality, AttachesEveryRecordAfterAProgressLine) {
+  AceFile ace;
+  AddContig(ace, "c1", {{"r1", "A*CG", 'C'}, {"r2", "A*C", 'U'}});
+  ace.BuildReadHash();
+
+  SequenceQualityVector quals;
+  quals.resize(3);
+  quals[0].mName = "r1";
+  quals[0].assign({7, 8, 9});
+  quals[1].mName = "r1";
+  quals[1].assign({1, 1, 1});
+  quals[2].mName = "r2";
+  quals[2].mDescription = "no values";
+
+  CaptureStdout();
+  CaptureStderr();
+  ace.AddReadsQuality(quals);
+  const std::string messages = GetCapturedStderr();
+  EXPECT_EQ(GetCapturedStdout(), "AceFile::Add 3 read qualities.\n");
+
+  EXPECT_EQ(ReadValues(ace, 0, 0), (Values{9, 0, 8, 7}));
+  // A record without values is attached too: zeros at pads only.
+  EXPECT_EQ(ReadValues(ace, 0, 1), (Values{0}));
+  EXPECT_EQ(ace[0].mReadQuality[1].mDescription, "no values");
+  EXPECT_EQ(messages,
+            "r2 Hey tempsize=0 idx=0\t readsize=3\n"
+            "r2 Hey tempsize=0 idx=0\t readsize=3\n");
+  EXPECT_EQ(ValuesOf(quals[0]), (Values{7, 8, 9}));  // the caller's record
+}
+
+// ---- Contig records and forced lengths -----------------------------------------
+
+TEST(CopyBQToQuality, CopiesConsensusValuesAndKeepsRecordNames) {
+  AceFile ace;
+  AddContig(ace, "c1", {}).mConsensusQuality.assign({1, 2});
+  AddContig(ace, "c2", {}).mConsensusQuality.assign({3});
+  ace.CopyBQToQuality();
+  ASSERT_EQ(ace.mContigQualities.size(), 2u);
+  EXPECT_EQ(ValuesOf(ace.mContigQualities[0]), (Values{1, 2}));
+  EXPECT_EQ(ValuesOf(ace.mContigQualities[1]), (Values{3}));
+
+  ace.mContigQualities.resize(3);
+  ace.mContigQualities[0].mName = "kept";
+  ace.mContigQualities[2].assign({5, 5});
+  ace[0].mConsensusQuality.assign({4});
+  ace.CopyBQToQuality();
+  EXPECT_EQ(ValuesOf(ace.mContigQualities[0]), (Values{4}));
+  EXPECT_EQ(ace.mContigQualities[0].mName, "kept");
+  EXPECT_EQ(ValuesOf(ace.mContigQualities[2]), (Values{5, 5}));
+}
+
+TEST(AddFakeQualityValues, ForcesContigRecordsToTheConsensusLength) {
+  struct Case {
+    Values record;
+    std::string message;
+    Values expected;
+  };
+  const Values seven20(7, 20);
+  const Case cases[] = {
+      {{1, 2, 3, 4, 5},
+       "Forcing quality size match:c1 size=7 qual size=5 BQ.size=2\n",
+       seven20},
+      {{}, "", seven20},
+      {{1, 2, 3, 4, 5, 6, 7}, "", {1, 2, 3, 4, 5, 6, 7}},
+  };
+  for (const Case& c : cases) {
+    AceFile ace;
+    AddContig(ace, "c1", {}, "ACG*TTA").mConsensusQuality.assign({1, 2});
+    ace.mContigQualities.resize(1);
+    ace.mContigQualities[0].assign(c.record.begin(), c.record.end());
+    CaptureStderr();
+    ace.AddFakeQualityValues();
+    EXPECT_EQ(GetCapturedStderr(), c.message);
+    EXPECT_EQ(ValuesOf(ace.mContigQualities[0]), c.expected);
+  }
+}
+
+TEST(AddFakeQualityValues, GivesMissingContigRecordsTwenties) {
+  AceFile ace;
+  AddContig(ace, "c1", {}, "AC");
+  AddContig(ace, "c2", {}, "ACG");
+  CaptureStderr();
+  ace.AddFakeQualityValues();
+  EXPECT_EQ(GetCapturedStderr(), "");
+  ASSERT_EQ(ace.mContigQualities.size(), 2u);
+  EXPECT_EQ(ValuesOf(ace.mContigQualities[1]), (Values{20, 20, 20}));
+}
+
+TEST(AddFakeQualityValues, ForcesReadRecordsToTheReadLength) {
+  AceFile ace;
+  Contig& contig = AddContig(
+      ace, "c1", {{"r1", "AC*G", 'U'}, {"r2", "ACG", 'U'}, {"r3", "AC", 'U'}},
+      "ACG");
+  contig.mConsensusQuality.assign({30, 30, 30});
+  contig.mReadQuality.resize(2);
+  contig.mReadQuality[0].assign({9, 9});
+  contig.mReadQuality[1].assign({1, 2, 3});
+  ace.CopyBQToQuality();
+
+  CaptureStderr();
+  ace.AddFakeQualityValues();
+  EXPECT_EQ(GetCapturedStderr(),
+            "Forcing size match: c1 read size=3c1 quality size=2\n"
+            "\t Forcing size to match: r1 readsize=4 qual size=2\n");
+  EXPECT_EQ(ReadValues(ace, 0, 0), (Values{0, 0, 0, 0}));
+  EXPECT_EQ(ReadValues(ace, 0, 1), (Values{1, 2, 3}));
+  EXPECT_EQ(ReadValues(ace, 0, 2), (Values{0, 0}));  // appended empty: silent
+  EXPECT_EQ(ValuesOf(ace.mContigQualities[0]), (Values{30, 30, 30}));
+
+  // Surplus records are dropped; an empty list is resized silently.
+  ace[0].mReads.pop_back();
+  CaptureStderr();
+  ace.AddFakeQualityValues();
+  EXPECT_EQ(GetCapturedStderr(),
+            "Forcing size match: c1 read size=2c1 quality size=3\n");
+  EXPECT_EQ(ace[0].mReadQuality.size(), 2u);
+}
+
+// ---- A real assembly with its quality file -----------------------------------
+
+// test_project.fasta.screen.qual holds ML4922R, ML4924F, ML4924R and ML4947F;
+// the assembly places ML4924F as 'U' and ML4924R as 'C', without pads.
+TEST(RealQualityFile, AttachesTheRecordsOfThePlacedReads) {
+  AceFile ace;
+  ASSERT_GE(ace.Open(testfiles::Fixture(
+                "bioperl/consed_project/test_project.fasta.screen.ace.1")),
+            0);
+  ace.ReadContigBatch();
+  ace.Close();
+  ASSERT_EQ(ace.size(), 1);
+  ASSERT_EQ(ace[0].mReads.size(), 2u);
+
+  ace.BuildReadHash();
+  igzstream in(testfiles::Fixture(
+                   "bioperl/consed_project/test_project.fasta.screen.qual")
+                   .c_str());
+  CaptureStderr();
+  ace.GetReadsQuality(in);
+  ace.CopyBQToQuality();
+  ace.AddFakeQualityValues();
+  ace.CalculateReadTrims(1);
+  EXPECT_EQ(GetCapturedStderr(), "");
+
+  const Values forward = ReadValues(ace, 0, 0);
+  ASSERT_EQ(forward.size(), 734u);
+  EXPECT_EQ(Values(forward.begin(), forward.begin() + 5),
+            (Values{10, 16, 19, 19, 8}));
+  EXPECT_EQ(Values(forward.end() - 5, forward.end()), (Values{10, 6, 6, 6, 6}));
+  EXPECT_EQ(ace[0].mReadQuality[0].mDescription, "PHD_FILE: ML4924F.phd.1");
+
+  // The complemented read holds its record back to front.
+  const Values reverse = ReadValues(ace, 0, 1);
+  ASSERT_EQ(reverse.size(), 763u);
+  EXPECT_EQ(Values(reverse.begin(), reverse.begin() + 5),
+            (Values{11, 16, 19, 12, 17}));
+  EXPECT_EQ(Values(reverse.end() - 5, reverse.end()), (Values{8, 8, 6, 6, 6}));
+
+  ASSERT_EQ(ace.mContigQualities.size(), 1u);
+  EXPECT_EQ(ace.mContigQualities[0].size(), 708u);
+
+  // ML4924R ends in an 'x'-masked run from offset 708 to 754.
+  EXPECT_EQ(ace[0].mReadTrimStart, (std::vector<int>{0, 0}));
+  EXPECT_EQ(ace[0].mReadTrimEnd, (std::vector<int>{733, 707}));
+  ace.CalculateReadTrims(20);
+  EXPECT_EQ(ace[0].mReadTrimStart, (std::vector<int>{14, 10}));
+  EXPECT_EQ(ace[0].mReadTrimEnd, (std::vector<int>{703, 707}));
+  ace.CalculateContigTrims(20);
+  EXPECT_EQ(ace[0].mTrimStart, 5);
+  EXPECT_EQ(ace[0].mTrimEnd, 706);
+}
+
+}  // namespace

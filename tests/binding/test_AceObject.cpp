@@ -1,0 +1,235 @@
+// The Ace object and the JNI exports without a Java virtual machine: contigs
+// are built in memory, and a minimal JNIEnv records the string traffic.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "TestFiles.h"
+#include "VRX.h"
+#include "VRX_wrap.h"
+#include "OutputCapture.h"
+
+namespace {
+
+// A JNIEnv whose three string functions are the only ones the exports may use.
+class FakeJni {
+ public:
+  FakeJni() {
+    mFunctions.GetStringUTFChars = &GetStringUTFChars;
+    mFunctions.ReleaseStringUTFChars = &ReleaseStringUTFChars;
+    mFunctions.NewStringUTF = &NewStringUTF;
+    mEnv.functions = &mFunctions;
+    sCurrent = this;
+  }
+  ~FakeJni() { sCurrent = nullptr; }
+
+  JNIEnv* env() { return &mEnv; }
+  // A Java string argument holding `text`.
+  jstring Argument(std::string& text) { return reinterpret_cast<jstring>(&text); }
+
+  bool refuseChars = false;  // GetStringUTFChars fails, as when memory runs out
+  int acquired = 0;
+  int released = 0;
+  std::vector<std::string> created;  // bytes handed to NewStringUTF
+
+ private:
+  static const char* JNICALL GetStringUTFChars(JNIEnv*, jstring string, jboolean*) {
+    if (sCurrent->refuseChars) return nullptr;
+    ++sCurrent->acquired;
+    return reinterpret_cast<std::string*>(string)->c_str();
+  }
+  static void JNICALL ReleaseStringUTFChars(JNIEnv*, jstring, const char*) { ++sCurrent->released; }
+  static jstring JNICALL NewStringUTF(JNIEnv*, const char* bytes) {
+    sCurrent->created.emplace_back(bytes);
+    return reinterpret_cast<jstring>(&sCurrent->created);
+  }
+
+  static inline FakeJni* sCurrent = nullptr;
+  JNINativeInterface_ mFunctions{};
+  JNIEnv mEnv{};
+};
+
+TemplateInfo BadPair(const std::string& name, char c1, int s1, int l1, char c2, int s2, int l2) {
+  TemplateInfo info;
+  info.mName = name;
+  info.mPaired = true;
+  info.mProperPair = false;
+  info.mRead1Name = name + "_1";
+  info.mRead1Complement = c1;
+  info.mRead1Start = s1;
+  info.mRead1Length = l1;
+  info.mRead2Name = name + "_2";
+  info.mRead2Complement = c2;
+  info.mRead2Start = s2;
+  info.mRead2Length = l2;
+  return info;
+}
+
+void AddRead(Contig& contig, const std::string& name, const std::string& bases, int start) {
+  Sequence read;
+  read.mName = name;
+  read.insert(read.end(), bases.begin(), bases.end());
+  contig.mReads.push_back(read);
+  contig.mAlignStart.push_back(start);
+  contig.mComplement.push_back('U');
+}
+
+TEST(AceBadTemplates, EndPointsFollowOrientationAndListEachLine) {
+  Ace ace;
+  ace.mAceFile.resize(2);
+  std::vector<TemplateInfo>& records = ace.mAceFile[1].mTemplateInfo;
+  records.push_back(BadPair("tA", 'U', 100, 500, 'U', 900, 450));
+  records.push_back(BadPair("tB", 'C', 100, 500, 'U', 900, 450));
+  records.push_back(BadPair("tC", 'C', 100, 500, 'C', 900, 450));
+  TemplateInfo proper = BadPair("tG", 'U', 1, 100, 'C', 500, 100);
+  proper.mProperPair = true;
+  records.push_back(proper);
+  TemplateInfo single = BadPair("tS", 'U', 1, 100, 'U', 0, 0);
+  single.mPaired = false;
+  records.push_back(single);
+
+  testsupport::CaptureStdout();
+  ace.ComputeBadTemplateEndPoints(1);
+  EXPECT_EQ(testsupport::GetCapturedStdout(),
+            "1\ttA_1\tU\t100\t500\ttA_2\tU\t900\t450\n"
+            "1\ttB_1\tC\t100\t500\ttB_2\tU\t900\t450\n"
+            "1\ttC_1\tC\t100\t500\ttC_2\tC\t900\t450\n");
+  EXPECT_EQ(ace.mRStart1, (std::vector<int>{100, 599, 599}));
+  EXPECT_EQ(ace.mREnd1, (std::vector<int>{599, 100, 100}));
+  EXPECT_EQ(ace.mRStart2, (std::vector<int>{900, 900, 1349}));
+  EXPECT_EQ(ace.mREnd2, (std::vector<int>{1349, 1349, 900}));
+  EXPECT_EQ(ace.GetNumBadTemplates(), 3);
+  EXPECT_EQ(ace.GetREnd1(3), -1);
+
+  // Another contig, or an invalid one, empties the lists and lists nothing.
+  for (int c : {0, 2, -1}) {
+    testsupport::CaptureStdout();
+    ace.ComputeBadTemplateEndPoints(c);
+    EXPECT_EQ(testsupport::GetCapturedStdout(), "");
+    EXPECT_EQ(ace.GetNumBadTemplates(), 0);
+  }
+}
+
+TEST(AceBadTemplates, LastPositionsBeyondTheIntRangeAreClamped) {
+  Ace ace;
+  ace.mAceFile.resize(1);
+  ace.mAceFile[0].mTemplateInfo.push_back(BadPair("t", 'U', INT_MAX - 1, 10, 'C', INT_MIN, 0));
+  testsupport::CaptureStdout();
+  ace.ComputeBadTemplateEndPoints(0);
+  testsupport::GetCapturedStdout();
+  EXPECT_EQ(ace.GetRStart1(0), INT_MAX - 1);
+  EXPECT_EQ(ace.GetREnd1(0), INT_MAX);
+  EXPECT_EQ(ace.GetRStart2(0), INT_MIN);  // a 'C' read starts at its last position
+  EXPECT_EQ(ace.GetREnd2(0), INT_MIN);
+}
+
+TEST(AceResultArrays, QualityFollowsTheShorterOfConsensusAndBqRecord) {
+  Ace ace;
+  ace.mAceFile.resize(2);
+  Contig& longer = ace.mAceFile[0];
+  longer.insert(longer.end(), {'A', 'C', '*'});
+  longer.mConsensusQuality.assign({30, 31, 0, 40, 41});  // values past the consensus end
+  Contig& shorter = ace.mAceFile[1];
+  shorter.insert(shorter.end(), {'A', 'C', 'G', '*'});
+  shorter.mConsensusQuality.assign({30, 31, 32});
+
+  ace.ComputeQuality(0);
+  EXPECT_EQ(ace.mQuality, (std::vector<int>{30, 31, 0}));
+  ace.ComputeQuality(1);
+  EXPECT_EQ(ace.mQuality, (std::vector<int>{30, 31, 32}));
+  EXPECT_EQ(ace.GetQuality(3), -1);
+  ace.ComputeQuality(2);
+  EXPECT_TRUE(ace.mQuality.empty());
+}
+
+TEST(AceContigs, CountsAndNamesOutsideTheContigsGiveNone) {
+  Ace ace;
+  EXPECT_EQ(ace.GetNumReads(0), -1);
+  ace.mAceFile.resize(1);
+  ace.mAceFile[0].mName = "c";
+  AddRead(ace.mAceFile[0], "r", "AC", 1);
+  EXPECT_EQ(ace.GetNumReads(0), 1);
+  EXPECT_EQ(ace.GetContigName(0).value(), "c");
+  for (int c : {-1, 1, INT_MIN, INT_MAX}) {
+    EXPECT_EQ(ace.GetNumReads(c), -1);
+    EXPECT_EQ(ace.GetContigSize(c), -1);
+    EXPECT_FALSE(ace.GetContigName(c).has_value());
+    EXPECT_EQ(ace.GetAlignedCharacter(c, 0, 0), '#');
+    EXPECT_EQ(ace.GetAlignedCharacters(c, 0, 2, 1), "");
+  }
+}
+
+TEST(AceExports, StringsReachJavaAsModifiedUtf8) {
+  FakeJni jni;
+  const jlong handle = Java_VRXJNI_new_1Ace(jni.env(), nullptr);
+  ASSERT_NE(handle, 0);
+  Ace& ace = *reinterpret_cast<Ace*>(handle);
+  ace.mAceFile.resize(1);
+  Contig& contig = ace.mAceFile[0];
+  contig.mName = std::string("a\0b\xE9\x7F", 5);
+  contig.insert(contig.end(), {'A', 'C', 'G', 'T'});
+  AddRead(contig, "r1", std::string("A\0GT", 4), 1);
+  AddRead(contig, "r2", "A\xFFGT", 1);
+
+  EXPECT_NE(Java_VRXJNI_Ace_1GetContigName(jni.env(), nullptr, handle, 0), nullptr);
+  EXPECT_NE(Java_VRXJNI_Ace_1GetAlignedCharacters(jni.env(), nullptr, handle, 0, 1, 2, 1), nullptr);
+  EXPECT_EQ(Java_VRXJNI_Ace_1GetContigName(jni.env(), nullptr, handle, 1), nullptr);
+  ASSERT_EQ(jni.created.size(), 2u);
+  // NUL as C0 80; a byte above 127 as the three bytes of U+FF80..U+FFFF.
+  EXPECT_EQ(jni.created[0], "a\xC0\x80" "b\xEF\xBF\xA9\x7F");
+  EXPECT_EQ(jni.created[1], "\xC0\x80\xEF\xBF\xBF");
+  Java_VRXJNI_delete_1Ace(jni.env(), nullptr, handle);
+}
+
+TEST(AceExports, CharactersAreSignExtended) {
+  FakeJni jni;
+  const jlong handle = Java_VRXJNI_new_1Ace(jni.env(), nullptr);
+  Ace& ace = *reinterpret_cast<Ace*>(handle);
+  ace.mAceFile.resize(1);
+  Contig& contig = ace.mAceFile[0];
+  contig.insert(contig.end(), {'A', 'C'});
+  AddRead(contig, "r", "\xE9" "C", 1);
+  contig.mReadTrimStart = {0};
+  contig.mReadTrimEnd = {1};
+  EXPECT_EQ(Java_VRXJNI_Ace_1GetAlignedCharacter(jni.env(), nullptr, handle, 0, 0, 0), 0xFFE9);
+  EXPECT_EQ(Java_VRXJNI_Ace_1GetAlignedCharacter(jni.env(), nullptr, handle, 0, 0, 1), 'C');
+  EXPECT_EQ(Java_VRXJNI_Ace_1GetAlignedCharacter(jni.env(), nullptr, handle, 1, 0, 1), '#');
+  Java_VRXJNI_delete_1Ace(jni.env(), nullptr, handle);
+}
+
+TEST(AceExports, PathArgumentsAreReleasedAndRefusedOnesOpenNothing) {
+  FakeJni jni;
+  const jlong handle = Java_VRXJNI_new_1Ace(jni.env(), nullptr);
+  std::string path = testfiles::WriteFile("one.ace", "AS 1 1\n\nCO c 4 1 1 U\nACGT\n\n");
+
+  jni.refuseChars = true;
+  EXPECT_EQ(Java_VRXJNI_Ace_1Open(jni.env(), nullptr, handle, jni.Argument(path)), 0);
+  EXPECT_EQ(Java_VRXJNI_Ace_1Open(jni.env(), nullptr, handle, nullptr), 0);
+  EXPECT_EQ(Java_VRXJNI_Ace_1GetReadQuality(jni.env(), nullptr, handle, nullptr), 0);
+  EXPECT_EQ(Java_VRXJNI_Ace_1size(jni.env(), nullptr, handle), 0);
+
+  jni.refuseChars = false;
+  EXPECT_EQ(Java_VRXJNI_Ace_1Open(jni.env(), nullptr, handle, jni.Argument(path)), 1);
+  EXPECT_EQ(Java_VRXJNI_Ace_1ReadContigBatch(jni.env(), nullptr, handle), -1);
+  EXPECT_EQ(Java_VRXJNI_Ace_1GetContigSize(jni.env(), nullptr, handle, 0), 4);
+  EXPECT_EQ(jni.acquired, 1);
+  EXPECT_EQ(jni.released, 1);
+  Java_VRXJNI_Ace_1Close(jni.env(), nullptr, handle);
+  Java_VRXJNI_delete_1Ace(jni.env(), nullptr, handle);
+}
+
+TEST(AceExports, HandleZeroGivesNoneWithoutTouchingTheEnvironment) {
+  // A null environment: any use of it would crash.
+  EXPECT_EQ(Java_VRXJNI_Ace_1Open(nullptr, nullptr, 0, nullptr), 0);
+  EXPECT_EQ(Java_VRXJNI_Ace_1GetReadQuality(nullptr, nullptr, 0, nullptr), -1);
+  EXPECT_EQ(Java_VRXJNI_Ace_1GetContigName(nullptr, nullptr, 0, 0), nullptr);
+  EXPECT_EQ(Java_VRXJNI_Ace_1GetAlignedCharacters(nullptr, nullptr, 0, 0, 0, 1, 0), nullptr);
+  EXPECT_EQ(Java_VRXJNI_Ace_1GetAlignedCharacter(nullptr, nullptr, 0, 0, 0, 0), '#');
+  EXPECT_EQ(Java_VRXJNI_Ace_1GetCoverage(nullptr, nullptr, 0, 0), -1);
+  Java_VRXJNI_Ace_1ComputeCoverage(nullptr, nullptr, 0, 0);
+  Java_VRXJNI_delete_1Ace(nullptr, nullptr, 0);
+}
+
+}  // namespace
