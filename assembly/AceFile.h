@@ -129,12 +129,12 @@ class Contig : public Sequence {
   void RebuildTemplateInfo();
 
   // analysis/TemplateCoverage.cpp: template, bad-template and span arrays.
-  void BuildTemplateStartEnd(std::vector<TemplateInfo>& templates,
-                             Int2IntMap& starts, Int2IntMap& ends);
-  void BuildBadTemplateStartEnd(std::vector<TemplateInfo>& templates,
-                                Int2IntMap& starts, Int2IntMap& ends);
-  void BuildTemplateSpanStartEnd(std::vector<TemplateInfo>& templates,
-                                 Int2IntMap& starts, Int2IntMap& ends);
+  void BuildTemplateStartEnd(std::vector<TemplateInfo>& templates, Int2IntMap& starts,
+                             Int2IntMap& ends);
+  void BuildBadTemplateStartEnd(std::vector<TemplateInfo>& templates, Int2IntMap& starts,
+                                Int2IntMap& ends);
+  void BuildTemplateSpanStartEnd(std::vector<TemplateInfo>& templates, Int2IntMap& starts,
+                                 Int2IntMap& ends);
   void GetTemplateCoverage(std::vector<int>& coverage);
   void GetBadTemplateCoverage(std::vector<int>& coverage);
   void GetTemplateSpan(std::vector<int>& span);
@@ -155,8 +155,7 @@ bool ContainsWSPadded(const std::string& line, const std::string& key);
 // True at once when line holds key; else reads lines until one holds it.
 bool FindToken(std::istream& is, const std::string& key, std::string& line);
 // FindToken, then requires the occurrence found to be a record key.
-bool FindTokenPlusWS(std::istream& is, const std::string& key,
-                     std::string& line);
+bool FindTokenPlusWS(std::istream& is, const std::string& key, std::string& line);
 // True when line is a record line of one of laterKeys whose key stands
 // before any occurrence of key: the line begins a later section even when a
 // name in it holds key.

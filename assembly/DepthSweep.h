@@ -16,7 +16,8 @@ namespace readplacement {
 // whole contig costs one pass over its ranges plus one over its columns.
 class DepthSweep {
  public:
-  explicit DepthSweep(int columns) : mDelta(static_cast<std::size_t>(std::max(columns, 0)) + 1, 0) {}
+  explicit DepthSweep(int columns)
+      : mDelta(static_cast<std::size_t>(std::max(columns, 0)) + 1, 0) {}
 
   // Counts the columns that `offsets` of `read` cover (already clipped).
   void AddRead(const Contig& contig, int read, OffsetRange offsets) {

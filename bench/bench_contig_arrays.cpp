@@ -116,7 +116,8 @@ void BM_CalcCoverageEveryColumn(benchmark::State& state) {
   Contig& contig = ContigOf(static_cast<int>(state.range(0)));
   std::vector<int> out(static_cast<std::size_t>(contig.size()));
   for (auto _ : state) {
-    for (int c = 0; c < contig.size(); ++c) out[static_cast<std::size_t>(c)] = contig.CalcCoverage(c);
+    for (int c = 0; c < contig.size(); ++c)
+      out[static_cast<std::size_t>(c)] = contig.CalcCoverage(c);
     benchmark::DoNotOptimize(out.data());
   }
 }

@@ -24,7 +24,8 @@ struct ReadNames {
       std::vector<Key> k;
       k.reserve(kKeyCount);
       for (int i = 0; i < kKeyCount; ++i)
-        k.push_back("FHX" + std::to_string(100000 + i / 4) + (i % 2 ? ".b1" : ".g1") + (i % 4 < 2 ? "" : "_2"));
+        k.push_back("FHX" + std::to_string(100000 + i / 4) + (i % 2 ? ".b1" : ".g1") +
+                    (i % 4 < 2 ? "" : "_2"));
       std::shuffle(k.begin(), k.end(), std::mt19937(12345));
       return k;
     }();
@@ -37,7 +38,8 @@ struct RandomStrings {
   using Key = std::string;
   static const std::vector<Key>& Keys() {
     static const std::vector<Key> keys = [] {
-      static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._";
+      static const std::string alphabet =
+          "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._";
       std::mt19937 random(2468);
       std::vector<Key> k(kKeyCount);
       for (Key& key : k)
@@ -54,7 +56,8 @@ struct Ints {
   static const std::vector<Key>& Keys() {
     static const std::vector<Key> keys = [] {
       std::vector<Key> k(kKeyCount);
-      for (int i = 0; i < kKeyCount; ++i) k[i] = static_cast<int>(static_cast<std::uint32_t>(i) * 2654435761u);
+      for (int i = 0; i < kKeyCount; ++i)
+        k[i] = static_cast<int>(static_cast<std::uint32_t>(i) * 2654435761u);
       std::shuffle(k.begin(), k.end(), std::mt19937(6789));
       return k;
     }();

@@ -1,5 +1,7 @@
 // The object behind one Java handle: the one ACE file it reads, read
 // qualities, the characters under a column, and the per-column arrays.
+#include "VRX.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -10,7 +12,6 @@
 #include <utility>
 
 #include "SaturatedInt.h"
-#include "VRX.h"
 
 // Opening, batch reading and closing the one ACE file that an Ace reads.
 
@@ -189,8 +190,10 @@ void Ace::ComputeBadTemplateEndPoints(int c) {
   for (const TemplateInfo& info : ContigAt(c).mTemplateInfo) {
     if (!info.mPaired || info.mProperPair) continue;
     ListBadTemplate(c, info);
-    const auto [start1, end1] = ReadEnds(info.mRead1Complement, info.mRead1Start, info.mRead1Length);
-    const auto [start2, end2] = ReadEnds(info.mRead2Complement, info.mRead2Start, info.mRead2Length);
+    const auto [start1, end1] =
+        ReadEnds(info.mRead1Complement, info.mRead1Start, info.mRead1Length);
+    const auto [start2, end2] =
+        ReadEnds(info.mRead2Complement, info.mRead2Start, info.mRead2Length);
     mRStart1.push_back(start1);
     mREnd1.push_back(end1);
     mRStart2.push_back(start2);

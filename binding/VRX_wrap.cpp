@@ -13,13 +13,9 @@
 namespace {
 
 // Java holds an Ace as the integer value of its address; 0 is no object.
-Ace* FromHandle(jlong handle) {
-  return reinterpret_cast<Ace*>(static_cast<std::intptr_t>(handle));
-}
+Ace* FromHandle(jlong handle) { return reinterpret_cast<Ace*>(static_cast<std::intptr_t>(handle)); }
 
-jlong ToHandle(Ace* ace) {
-  return static_cast<jlong>(reinterpret_cast<std::intptr_t>(ace));
-}
+jlong ToHandle(Ace* ace) { return static_cast<jlong>(reinterpret_cast<std::intptr_t>(ace)); }
 
 // Runs one Ace operation for an export. The handle 0 and any exception give
 // `none`: nothing may unwind into the Java virtual machine.
@@ -154,11 +150,14 @@ JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetContigSize(JNIEnv*, jclass, jlong han
   return Forward(handle, jint{-1}, [c](Ace& ace) { return ace.GetContigSize(c); });
 }
 
-JNIEXPORT jstring JNICALL Java_VRXJNI_Ace_1GetContigName(JNIEnv* env, jclass, jlong handle, jint c) {
-  return Forward(handle, jstring{}, [&](Ace& ace) { return ToJavaString(env, ace.GetContigName(c)); });
+JNIEXPORT jstring JNICALL Java_VRXJNI_Ace_1GetContigName(JNIEnv* env, jclass, jlong handle,
+                                                         jint c) {
+  return Forward(handle, jstring{},
+                 [&](Ace& ace) { return ToJavaString(env, ace.GetContigName(c)); });
 }
 
-JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetReadQuality(JNIEnv* env, jclass, jlong handle, jstring path) {
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetReadQuality(JNIEnv* env, jclass, jlong handle,
+                                                       jstring path) {
   return Forward(handle, jint{-1}, [&](Ace& ace) {
     return WithPath(env, path, [&](const char* name) { return ace.GetReadQuality(name); });
   });
@@ -170,14 +169,16 @@ JNIEXPORT jchar JNICALL Java_VRXJNI_Ace_1GetAlignedCharacter(JNIEnv*, jclass, jl
                  [=](Ace& ace) { return ToJavaChar(ace.GetAlignedCharacter(c, read, column)); });
 }
 
-JNIEXPORT jstring JNICALL Java_VRXJNI_Ace_1GetAlignedCharacters(JNIEnv* env, jclass, jlong handle, jint c,
-                                                                jint from, jint to, jint column) {
+JNIEXPORT jstring JNICALL Java_VRXJNI_Ace_1GetAlignedCharacters(JNIEnv* env, jclass, jlong handle,
+                                                                jint c, jint from, jint to,
+                                                                jint column) {
   return Forward(handle, jstring{}, [&](Ace& ace) {
     return ToJavaString(env, ace.GetAlignedCharacters(c, from, to, column));
   });
 }
 
-JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeTemplateCoverage(JNIEnv*, jclass, jlong handle, jint c) {
+JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeTemplateCoverage(JNIEnv*, jclass, jlong handle,
+                                                                jint c) {
   ForwardVoid(handle, [c](Ace& ace) { ace.ComputeTemplateCoverage(c); });
 }
 
@@ -185,11 +186,13 @@ JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetTemplateCoverage(JNIEnv*, jclass, jlo
   return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetTemplateCoverage(i); });
 }
 
-JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeBadTemplateCoverage(JNIEnv*, jclass, jlong handle, jint c) {
+JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeBadTemplateCoverage(JNIEnv*, jclass, jlong handle,
+                                                                   jint c) {
   ForwardVoid(handle, [c](Ace& ace) { ace.ComputeBadTemplateCoverage(c); });
 }
 
-JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetBadTemplateCoverage(JNIEnv*, jclass, jlong handle, jint i) {
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetBadTemplateCoverage(JNIEnv*, jclass, jlong handle,
+                                                               jint i) {
   return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetBadTemplateCoverage(i); });
 }
 
@@ -217,7 +220,8 @@ JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetQuality(JNIEnv*, jclass, jlong handle
   return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetQuality(i); });
 }
 
-JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeHQDescrepency(JNIEnv*, jclass, jlong handle, jint c) {
+JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeHQDescrepency(JNIEnv*, jclass, jlong handle,
+                                                             jint c) {
   ForwardVoid(handle, [c](Ace& ace) { ace.ComputeHQDescrepency(c); });
 }
 
@@ -225,7 +229,8 @@ JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetHQDescrepency(JNIEnv*, jclass, jlong 
   return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetHQDescrepency(i); });
 }
 
-JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeBadTemplateEndPoints(JNIEnv*, jclass, jlong handle, jint c) {
+JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeBadTemplateEndPoints(JNIEnv*, jclass, jlong handle,
+                                                                    jint c) {
   ForwardVoid(handle, [c](Ace& ace) { ace.ComputeBadTemplateEndPoints(c); });
 }
 
@@ -249,7 +254,8 @@ JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetREnd2(JNIEnv*, jclass, jlong handle, 
   return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetREnd2(i); });
 }
 
-JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeWGSBACCoverage(JNIEnv*, jclass, jlong handle, jint c) {
+JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeWGSBACCoverage(JNIEnv*, jclass, jlong handle,
+                                                              jint c) {
   ForwardVoid(handle, [c](Ace& ace) { ace.ComputeWGSBACCoverage(c); });
 }
 

@@ -12,50 +12,52 @@ extern "C" {
 #endif
 
 // Object life.
-JNIEXPORT jlong JNICALL Java_VRXJNI_new_1Ace(JNIEnv *, jclass);
-JNIEXPORT void JNICALL Java_VRXJNI_delete_1Ace(JNIEnv *, jclass, jlong);
+JNIEXPORT jlong JNICALL Java_VRXJNI_new_1Ace(JNIEnv*, jclass);
+JNIEXPORT void JNICALL Java_VRXJNI_delete_1Ace(JNIEnv*, jclass, jlong);
 
 // Reading the assembly, contig counts, sizes and names.
-JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1size(JNIEnv *, jclass, jlong);
-JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1ContigNum(JNIEnv *, jclass, jlong);
-JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1Open(JNIEnv *, jclass, jlong, jstring);
-JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1ReadContigBatch(JNIEnv *, jclass, jlong);
-JNIEXPORT void JNICALL Java_VRXJNI_Ace_1Close(JNIEnv *, jclass, jlong);
-JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetNumReads(JNIEnv *, jclass, jlong, jint);
-JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetContigSize(JNIEnv *, jclass, jlong, jint);
-JNIEXPORT jstring JNICALL Java_VRXJNI_Ace_1GetContigName(JNIEnv *, jclass, jlong, jint);
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1size(JNIEnv*, jclass, jlong);
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1ContigNum(JNIEnv*, jclass, jlong);
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1Open(JNIEnv*, jclass, jlong, jstring);
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1ReadContigBatch(JNIEnv*, jclass, jlong);
+JNIEXPORT void JNICALL Java_VRXJNI_Ace_1Close(JNIEnv*, jclass, jlong);
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetNumReads(JNIEnv*, jclass, jlong, jint);
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetContigSize(JNIEnv*, jclass, jlong, jint);
+JNIEXPORT jstring JNICALL Java_VRXJNI_Ace_1GetContigName(JNIEnv*, jclass, jlong, jint);
 
 // Read qualities and aligned read characters.
-JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetReadQuality(JNIEnv *, jclass, jlong, jstring);
-JNIEXPORT jchar JNICALL Java_VRXJNI_Ace_1GetAlignedCharacter(JNIEnv *, jclass, jlong, jint, jint, jint);
-JNIEXPORT jstring JNICALL Java_VRXJNI_Ace_1GetAlignedCharacters(JNIEnv *, jclass, jlong, jint, jint, jint, jint);
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetReadQuality(JNIEnv*, jclass, jlong, jstring);
+JNIEXPORT jchar JNICALL Java_VRXJNI_Ace_1GetAlignedCharacter(JNIEnv*, jclass, jlong, jint, jint,
+                                                             jint);
+JNIEXPORT jstring JNICALL Java_VRXJNI_Ace_1GetAlignedCharacters(JNIEnv*, jclass, jlong, jint, jint,
+                                                                jint, jint);
 
 // Per-column arrays: Compute for a contig, Get by column index.
-JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeTemplateCoverage(JNIEnv *, jclass, jlong, jint);
-JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetTemplateCoverage(JNIEnv *, jclass, jlong, jint);
-JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeBadTemplateCoverage(JNIEnv *, jclass, jlong, jint);
-JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetBadTemplateCoverage(JNIEnv *, jclass, jlong, jint);
-JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeTemplateSpan(JNIEnv *, jclass, jlong, jint);
-JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetTemplateSpan(JNIEnv *, jclass, jlong, jint);
-JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeCoverage(JNIEnv *, jclass, jlong, jint);
-JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetCoverage(JNIEnv *, jclass, jlong, jint);
-JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeQuality(JNIEnv *, jclass, jlong, jint);
-JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetQuality(JNIEnv *, jclass, jlong, jint);
-JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeHQDescrepency(JNIEnv *, jclass, jlong, jint);
-JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetHQDescrepency(JNIEnv *, jclass, jlong, jint);
+JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeTemplateCoverage(JNIEnv*, jclass, jlong, jint);
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetTemplateCoverage(JNIEnv*, jclass, jlong, jint);
+JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeBadTemplateCoverage(JNIEnv*, jclass, jlong, jint);
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetBadTemplateCoverage(JNIEnv*, jclass, jlong, jint);
+JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeTemplateSpan(JNIEnv*, jclass, jlong, jint);
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetTemplateSpan(JNIEnv*, jclass, jlong, jint);
+JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeCoverage(JNIEnv*, jclass, jlong, jint);
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetCoverage(JNIEnv*, jclass, jlong, jint);
+JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeQuality(JNIEnv*, jclass, jlong, jint);
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetQuality(JNIEnv*, jclass, jlong, jint);
+JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeHQDescrepency(JNIEnv*, jclass, jlong, jint);
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetHQDescrepency(JNIEnv*, jclass, jlong, jint);
 
 // End points of wrongly oriented templates.
-JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeBadTemplateEndPoints(JNIEnv *, jclass, jlong, jint);
-JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetNumBadTemplates(JNIEnv *, jclass, jlong);
-JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetRStart1(JNIEnv *, jclass, jlong, jint);
-JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetRStart2(JNIEnv *, jclass, jlong, jint);
-JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetREnd1(JNIEnv *, jclass, jlong, jint);
-JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetREnd2(JNIEnv *, jclass, jlong, jint);
+JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeBadTemplateEndPoints(JNIEnv*, jclass, jlong, jint);
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetNumBadTemplates(JNIEnv*, jclass, jlong);
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetRStart1(JNIEnv*, jclass, jlong, jint);
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetRStart2(JNIEnv*, jclass, jlong, jint);
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetREnd1(JNIEnv*, jclass, jlong, jint);
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetREnd2(JNIEnv*, jclass, jlong, jint);
 
 // Read depth split into WGS and BAC reads.
-JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeWGSBACCoverage(JNIEnv *, jclass, jlong, jint);
-JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetBACCoverage(JNIEnv *, jclass, jlong, jint);
-JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetWGSCoverage(JNIEnv *, jclass, jlong, jint);
+JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeWGSBACCoverage(JNIEnv*, jclass, jlong, jint);
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetBACCoverage(JNIEnv*, jclass, jlong, jint);
+JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetWGSCoverage(JNIEnv*, jclass, jlong, jint);
 
 #ifdef __cplusplus
 }

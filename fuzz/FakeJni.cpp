@@ -76,6 +76,7 @@ jstring JNICALL FakeJni::NewStringUTF(JNIEnv* env, const char* bytes) {
   if (!IsModifiedUtf8(bytes)) Fail("NewStringUTF on bytes that are not modified UTF-8");
   FakeJni& jni = Of(env);
   jni.mLastResult = bytes;
-  for (const char c : jni.mLastResult) jni.mChecksum = jni.mChecksum * 31 + static_cast<unsigned char>(c);
+  for (const char c : jni.mLastResult)
+    jni.mChecksum = jni.mChecksum * 31 + static_cast<unsigned char>(c);
   return reinterpret_cast<jstring>(&jni.mLastResult);
 }

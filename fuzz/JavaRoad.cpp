@@ -23,8 +23,7 @@ constexpr ArrayExports kArrays[] = {
     {Java_VRXJNI_Ace_1ComputeWGSBACCoverage, Java_VRXJNI_Ace_1GetWGSCoverage,
      Java_VRXJNI_Ace_1GetBACCoverage},
     {Java_VRXJNI_Ace_1ComputeTemplateCoverage, Java_VRXJNI_Ace_1GetTemplateCoverage, nullptr},
-    {Java_VRXJNI_Ace_1ComputeBadTemplateCoverage, Java_VRXJNI_Ace_1GetBadTemplateCoverage,
-     nullptr},
+    {Java_VRXJNI_Ace_1ComputeBadTemplateCoverage, Java_VRXJNI_Ace_1GetBadTemplateCoverage, nullptr},
     {Java_VRXJNI_Ace_1ComputeTemplateSpan, Java_VRXJNI_Ace_1GetTemplateSpan, nullptr},
 };
 
@@ -91,8 +90,8 @@ class Road {
 
 }  // namespace
 
-unsigned long RunJavaRoad(FakeJni& jni, const std::string& acePath,
-                          const std::string& qualityPath, const RoadLimits& limits) {
+unsigned long RunJavaRoad(FakeJni& jni, const std::string& acePath, const std::string& qualityPath,
+                          const RoadLimits& limits) {
   JNIEnv* const env = jni.env();
   const jlong ace = Java_VRXJNI_new_1Ace(env, nullptr);
   if (ace == 0) return 0;

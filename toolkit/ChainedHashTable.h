@@ -147,7 +147,8 @@ class ChainedHashTable {
   ChainedHashTable() = default;
 
   // The copy has the source's bucket count and the same chains in the same order.
-  ChainedHashTable(const ChainedHashTable& other) : mBucketCount(other.mBucketCount), mCount(other.mCount) {
+  ChainedHashTable(const ChainedHashTable& other)
+      : mBucketCount(other.mBucketCount), mCount(other.mCount) {
     if (other.mCount == 0) return;
     mBuckets.resize(mBucketCount);
     for (std::size_t b = 0; b < other.mBuckets.size(); ++b) {
@@ -208,7 +209,9 @@ class ChainedHashTable {
 
   // The first entry in chain order whose key is equal, or end().
   iterator find(const Key& key) { return MakeIterator(FindNode(key, Hash{}(key))); }
-  const_iterator find(const Key& key) const { return const_iterator(FindNode(key, Hash{}(key)), this); }
+  const_iterator find(const Key& key) const {
+    return const_iterator(FindNode(key, Hash{}(key)), this);
+  }
 
   size_type count(const Key& key) const {
     const std::uint32_t h = Hash{}(key);
@@ -375,7 +378,8 @@ class ChainedHashTable {
   }
 
   static constexpr std::uint32_t kDefaultBucketCount = 193;
-  static_assert(kDefaultBucketCount == kHashTablePrimes[2], "a request for 100 buckets rounds up to 193");
+  static_assert(kDefaultBucketCount == kHashTablePrimes[2],
+                "a request for 100 buckets rounds up to 193");
 
   Buckets mBuckets;  // empty until the first insertion, then mBucketCount heads
   std::uint32_t mBucketCount = kDefaultBucketCount;

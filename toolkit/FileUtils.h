@@ -2,11 +2,11 @@
 // lists, and an input stream that finds a file with or without ".gz".
 #pragma once
 
-#include "gzstream.h"
-
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "gzstream.h"
 
 // Size in bytes from the file status (clamped to the int range), or -1 when
 // the status cannot be read.
@@ -47,12 +47,12 @@ void WriteFOF(const std::string& fofName, const std::vector<std::string>& names)
 // An igzstream that finds its file whether or not the given name carries
 // the ".gz" suffix.
 class ivrxstream : public igzstream {
-public:
-    using igzstream::open;
-    // Opens the first readable file of: the name, the name without its last
-    // ".gz", the name + ".gz". True when one was found and opened.
-    bool open(std::string name);
+ public:
+  using igzstream::open;
+  // Opens the first readable file of: the name, the name without its last
+  // ".gz", the name + ".gz". True when one was found and opened.
+  bool open(std::string name);
 
-private:
-    bool OpenFound(const std::string& path);
+ private:
+  bool OpenFound(const std::string& path);
 };

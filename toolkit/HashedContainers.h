@@ -29,7 +29,8 @@ class HashedSet : public ChainedHashTable<Key, Key, KeyIsValue, Hash, KeyEqual> 
 
 // A map with unique keys.
 template <class Key, class T, class Hash, class KeyEqual>
-class HashedMap : public ChainedHashTable<std::pair<const Key, T>, Key, KeyIsFirst, Hash, KeyEqual> {
+class HashedMap
+    : public ChainedHashTable<std::pair<const Key, T>, Key, KeyIsFirst, Hash, KeyEqual> {
   using Table = ChainedHashTable<std::pair<const Key, T>, Key, KeyIsFirst, Hash, KeyEqual>;
 
  public:
@@ -41,12 +42,15 @@ class HashedMap : public ChainedHashTable<std::pair<const Key, T>, Key, KeyIsFir
   T& operator[](const Key& key) { return this->EmplaceUnique(key, key, T()).first->second; }
 
   // Leaves the mapped value of a present key as it is; the flag tells whether a new entry was made.
-  std::pair<iterator, bool> insert(const value_type& entry) { return this->EmplaceUnique(entry.first, entry); }
+  std::pair<iterator, bool> insert(const value_type& entry) {
+    return this->EmplaceUnique(entry.first, entry);
+  }
 };
 
 // A map whose entries with equal keys stand together.
 template <class Key, class T, class Hash, class KeyEqual>
-class HashedMultiMap : public ChainedHashTable<std::pair<const Key, T>, Key, KeyIsFirst, Hash, KeyEqual> {
+class HashedMultiMap
+    : public ChainedHashTable<std::pair<const Key, T>, Key, KeyIsFirst, Hash, KeyEqual> {
   using Table = ChainedHashTable<std::pair<const Key, T>, Key, KeyIsFirst, Hash, KeyEqual>;
 
  public:
@@ -65,11 +69,14 @@ class IntSet : public HashedSet<int, IntHashF, std::equal_to<int>> {};
 
 class Int2IntMap : public HashedMap<int, int, IntHashF, std::equal_to<int>> {};
 
-class String2IntMap : public HashedMap<std::string, int, BasicStringHashF, std::equal_to<std::string>> {};
+class String2IntMap
+    : public HashedMap<std::string, int, BasicStringHashF, std::equal_to<std::string>> {};
 
-class String2StringMap : public HashedMap<std::string, std::string, BasicStringHashF, std::equal_to<std::string>> {};
+class String2StringMap
+    : public HashedMap<std::string, std::string, BasicStringHashF, std::equal_to<std::string>> {};
 
-class String2IntMultiMap : public HashedMultiMap<std::string, int, BasicStringHashF, std::equal_to<std::string>> {
+class String2IntMultiMap
+    : public HashedMultiMap<std::string, int, BasicStringHashF, std::equal_to<std::string>> {
  public:
   // Appends each distinct key once, behind what `keys` already holds. The keys
   // come out in the order of a fresh StringSet filled in this map's order.

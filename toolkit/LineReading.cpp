@@ -3,12 +3,11 @@
 
 char readbuf[kReadBufferSize] = {};
 
-bool GetLine(std::istream& is, std::string& line)
-{
-    // The stream does not always write the terminator when its sentry fails,
-    // so start from the empty text.
-    readbuf[0] = '\0';
-    is.getline(readbuf, kReadBufferSize, '\n');
-    line.assign(readbuf);  // up to the first NUL
-    return !is.fail();
+bool GetLine(std::istream& is, std::string& line) {
+  // The stream does not always write the terminator when its sentry fails,
+  // so start from the empty text.
+  readbuf[0] = '\0';
+  is.getline(readbuf, kReadBufferSize, '\n');
+  line.assign(readbuf);  // up to the first NUL
+  return !is.fail();
 }

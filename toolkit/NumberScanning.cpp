@@ -1,223 +1,182 @@
 // Integer and decimal number scanners.
-#include "ParseUtils.h"
+#include <locale.h>
 
 #include <algorithm>
 #include <climits>
 #include <clocale>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
 
-#include "ScanPositions.h"
 #include "AsciiClasses.h"
+#include "ParseUtils.h"
+#include "ScanPositions.h"
 
 using ascii::IsDigit;
-using parse_detail::IsScanStart;
 using ascii::IsWhiteSpace;
+using parse_detail::IsScanStart;
 using parse_detail::ToScanPosition;
 
 namespace {
 
 // Value of the digit run s[first..last], saturating at the largest T.
 template <typename T>
-T DigitRunValue(const std::string& s, int first, int last)
-{
-    constexpr T kMax = std::numeric_limits<T>::max();
-    T value = 0;
-    for (int i = first; i <= last; ++i) {
-        const T digit = s[static_cast<std::size_t>(i)] - '0';
-        if (value > (kMax - digit) / 10)
-            return kMax;
-        value = value * 10 + digit;
-    }
-    return value;
+T DigitRunValue(const std::string& s, int first, int last) {
+  constexpr T kMax = std::numeric_limits<T>::max();
+  T value = 0;
+  for (int i = first; i <= last; ++i) {
+    const T digit = s[static_cast<std::size_t>(i)] - '0';
+    if (value > (kMax - digit) / 10) return kMax;
+    value = value * 10 + digit;
+  }
+  return value;
 }
 
-bool IsNegated(const std::string& s, int first)
-{
-    return first > 0 && s[static_cast<std::size_t>(first) - 1] == '-';
+bool IsNegated(const std::string& s, int first) {
+  return first > 0 && s[static_cast<std::size_t>(first) - 1] == '-';
 }
 
 template <typename T>
-T ScanInteger(const std::string& s, int start, int& next)
-{
-    int first = -1;
-    int last = -1;
-    if (FindNextInteger(s, start, first, last) != 0) {
-        next = -1;
-        return 0;
-    }
-    next = last + 1;
-    const T value = DigitRunValue<T>(s, first, last);
-    return IsNegated(s, first) ? -value : value;
+T ScanInteger(const std::string& s, int start, int& next) {
+  int first = -1;
+  int last = -1;
+  if (FindNextInteger(s, start, first, last) != 0) {
+    next = -1;
+    return 0;
+  }
+  next = last + 1;
+  const T value = DigitRunValue<T>(s, first, last);
+  return IsNegated(s, first) ? -value : value;
 }
 
 // The decimal conversion of a number's text, independent of the process
 // locale (a host application may have set one with a ',' decimal point).
-double ReadDecimal(const std::string& text)
-{
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-    if (cLocale == nullptr)
-        return std::strtod(text.c_str(), nullptr);
-    return strtod_l(text.c_str(), nullptr, cLocale);
+double ReadDecimal(const std::string& text) {
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+  if (cLocale == nullptr) return std::strtod(text.c_str(), nullptr);
+  return strtod_l(text.c_str(), nullptr, cLocale);
 }
 
 // Appends every value that `scan` finds, walking `s` from its start.
 template <typename T>
 int AppendEveryNumber(const std::string& s, std::vector<T>& out,
-                      T (*scan)(const std::string&, int, int&))
-{
-    int next = 0;
-    do {
-        const T value = scan(s, next, next);
-        if (next >= 0)
-            out.push_back(value);
-    } while (next > 0);
-    return static_cast<int>(out.size());
+                      T (*scan)(const std::string&, int, int&)) {
+  int next = 0;
+  do {
+    const T value = scan(s, next, next);
+    if (next >= 0) out.push_back(value);
+  } while (next > 0);
+  return static_cast<int>(out.size());
 }
 
 // strtol of a field, clamped to the int range (long is wider here).
-int FieldValue(const char* text)
-{
-    const long value = std::strtol(text, nullptr, 10);
-    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+int FieldValue(const char* text) {
+  const long value = std::strtol(text, nullptr, 10);
+  return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
 }  // namespace
 
-int FindNextInteger(const std::string& s, int start, int& first, int& last)
-{
-    first = -1;
-    last = -1;
-    if (!IsScanStart(s, start))
-        return -1;
-    const std::size_t f = s.find_first_of(gNumbers, static_cast<std::size_t>(start));
-    if (f == std::string::npos || ToScanPosition(f) < 0)
-        return -1;
-    const std::size_t g = s.find_first_not_of(gNumbers, f);
-    const std::size_t end = (g == std::string::npos) ? s.size() : g;
-    const int lastPosition = ToScanPosition(end - 1);
-    // A run reaching past the int positions cannot be reported.
-    if (lastPosition < 0 || lastPosition == INT_MAX)
-        return -1;
-    first = static_cast<int>(f);
-    last = lastPosition;
-    return 0;
+int FindNextInteger(const std::string& s, int start, int& first, int& last) {
+  first = -1;
+  last = -1;
+  if (!IsScanStart(s, start)) return -1;
+  const std::size_t f = s.find_first_of(gNumbers, static_cast<std::size_t>(start));
+  if (f == std::string::npos || ToScanPosition(f) < 0) return -1;
+  const std::size_t g = s.find_first_not_of(gNumbers, f);
+  const std::size_t end = (g == std::string::npos) ? s.size() : g;
+  const int lastPosition = ToScanPosition(end - 1);
+  // A run reaching past the int positions cannot be reported.
+  if (lastPosition < 0 || lastPosition == INT_MAX) return -1;
+  first = static_cast<int>(f);
+  last = lastPosition;
+  return 0;
 }
 
-int GetNextInteger(const std::string& s, int start, int& next)
-{
-    return ScanInteger<int>(s, start, next);
+int GetNextInteger(const std::string& s, int start, int& next) {
+  return ScanInteger<int>(s, start, next);
 }
 
-long GetNextLong(const std::string& s, int start, int& next)
-{
-    return ScanInteger<long>(s, start, next);
+long GetNextLong(const std::string& s, int start, int& next) {
+  return ScanInteger<long>(s, start, next);
 }
 
-int NextInt(const std::string& s, int& pos)
-{
-    return GetNextInteger(s, pos, pos);
+int NextInt(const std::string& s, int& pos) { return GetNextInteger(s, pos, pos); }
+
+long NextLong(const std::string& s, int& pos) { return GetNextLong(s, pos, pos); }
+
+int FindNextDouble(const std::string& s, int start, int& first, int& last) {
+  if (FindNextInteger(s, start, first, last) != 0) return -1;
+  // Positions near INT_MAX cannot be extended without overflowing.
+  if (last > INT_MAX - 3) return 0;
+  const int length = ToScanPosition(s.size());
+  auto charAt = [&s](int i) { return s[static_cast<std::size_t>(i)]; };
+
+  // Fraction: a '.' directly followed by a digit.
+  if (length >= 0 && last + 2 < length && charAt(last + 1) == '.' && IsDigit(charAt(last + 2))) {
+    int runFirst = -1;
+    int runLast = -1;
+    FindNextInteger(s, last + 2, runFirst, runLast);
+    last = runLast;
+  }
+  // Exponent: an 'e' or 'E', then the next run of digits wherever it stands.
+  if (length >= 0 && last + 1 < length && (charAt(last + 1) == 'e' || charAt(last + 1) == 'E')) {
+    int runFirst = -1;
+    int runLast = -1;
+    if (FindNextInteger(s, last + 2, runFirst, runLast) == 0) last = runLast;
+  }
+  return 0;
 }
 
-long NextLong(const std::string& s, int& pos)
-{
-    return GetNextLong(s, pos, pos);
+double GetNextDouble(const std::string& s, int start, int& next) {
+  int first = -1;
+  int last = -1;
+  if (FindNextDouble(s, start, first, last) != 0) {
+    next = -1;
+    return 0.0;
+  }
+  next = last + 1;
+  const int from = IsNegated(s, first) ? first - 1 : first;
+  return ReadDecimal(
+      s.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(last - from + 1)));
 }
 
-int FindNextDouble(const std::string& s, int start, int& first, int& last)
-{
-    if (FindNextInteger(s, start, first, last) != 0)
-        return -1;
-    // Positions near INT_MAX cannot be extended without overflowing.
-    if (last > INT_MAX - 3)
-        return 0;
-    const int length = ToScanPosition(s.size());
-    auto charAt = [&s](int i) { return s[static_cast<std::size_t>(i)]; };
+double NextDouble(const std::string& s, int& pos) { return GetNextDouble(s, pos, pos); }
 
-    // Fraction: a '.' directly followed by a digit.
-    if (length >= 0 && last + 2 < length && charAt(last + 1) == '.' && IsDigit(charAt(last + 2))) {
-        int runFirst = -1;
-        int runLast = -1;
-        FindNextInteger(s, last + 2, runFirst, runLast);
-        last = runLast;
-    }
-    // Exponent: an 'e' or 'E', then the next run of digits wherever it stands.
-    if (length >= 0 && last + 1 < length && (charAt(last + 1) == 'e' || charAt(last + 1) == 'E')) {
-        int runFirst = -1;
-        int runLast = -1;
-        if (FindNextInteger(s, last + 2, runFirst, runLast) == 0)
-            last = runLast;
-    }
-    return 0;
+float NextFloat(const std::string& s, int& pos) {
+  return static_cast<float>(GetNextDouble(s, pos, pos));
 }
 
-double GetNextDouble(const std::string& s, int start, int& next)
-{
-    int first = -1;
-    int last = -1;
-    if (FindNextDouble(s, start, first, last) != 0) {
-        next = -1;
-        return 0.0;
-    }
-    next = last + 1;
-    const int from = IsNegated(s, first) ? first - 1 : first;
-    return ReadDecimal(s.substr(static_cast<std::size_t>(from),
-                                static_cast<std::size_t>(last - from + 1)));
+int GetAllIntegers(const std::string& s, std::vector<int>& out) {
+  return AppendEveryNumber(s, out, GetNextInteger);
 }
 
-double NextDouble(const std::string& s, int& pos)
-{
-    return GetNextDouble(s, pos, pos);
+int GetAllDoubles(const std::string& s, std::vector<double>& out) {
+  return AppendEveryNumber(s, out, GetNextDouble);
 }
 
-float NextFloat(const std::string& s, int& pos)
-{
-    return static_cast<float>(GetNextDouble(s, pos, pos));
+void GetIntsFromLine(char* line, std::vector<int>& out) {
+  if (line == nullptr) return;
+  const std::size_t n = std::char_traits<char>::length(line);
+  std::size_t j = 0;
+  while (true) {
+    while (j < n && IsWhiteSpace(line[j])) ++j;
+    if (j >= n) break;  // no further field: whitespace appends nothing
+    std::size_t i = j;
+    while (i < n && !IsWhiteSpace(line[i])) ++i;
+    if (i < n) line[i] = '\0';
+    out.push_back(FieldValue(line + j));
+    j = i + 1;
+  }
 }
 
-int GetAllIntegers(const std::string& s, std::vector<int>& out)
-{
-    return AppendEveryNumber(s, out, GetNextInteger);
-}
-
-int GetAllDoubles(const std::string& s, std::vector<double>& out)
-{
-    return AppendEveryNumber(s, out, GetNextDouble);
-}
-
-void GetIntsFromLine(char* line, std::vector<int>& out)
-{
-    if (line == nullptr)
-        return;
-    const std::size_t n = std::char_traits<char>::length(line);
-    std::size_t j = 0;
-    while (true) {
-        while (j < n && IsWhiteSpace(line[j]))
-            ++j;
-        if (j >= n)
-            break;  // no further field: whitespace appends nothing
-        std::size_t i = j;
-        while (i < n && !IsWhiteSpace(line[i]))
-            ++i;
-        if (i < n)
-            line[i] = '\0';
-        out.push_back(FieldValue(line + j));
-        j = i + 1;
-    }
-}
-
-void GetIntsFromLine(std::string line, std::vector<int>& out)
-{
-    std::size_t j = 0;
-    while (true) {
-        j = line.find_first_not_of(gWS, j);
-        if (j == std::string::npos)
-            break;
-        std::size_t i = line.find_first_of(gWS, j);
-        if (i == std::string::npos)
-            i = line.size();
-        out.push_back(FieldValue(line.substr(j, i - j).c_str()));
-        j = i;
-    }
+void GetIntsFromLine(std::string line, std::vector<int>& out) {
+  std::size_t j = 0;
+  while (true) {
+    j = line.find_first_not_of(gWS, j);
+    if (j == std::string::npos) break;
+    std::size_t i = line.find_first_of(gWS, j);
+    if (i == std::string::npos) i = line.size();
+    out.push_back(FieldValue(line.substr(j, i - j).c_str()));
+    j = i;
+  }
 }

@@ -90,8 +90,8 @@ bool StartsWith(const std::string& s, const std::string& text);
 // Index of the key occurring earliest in `s` at or after `start` (ties go to
 // the earlier key) with its first and last position. When no key occurs the
 // result is 0 and `first` is -1: test `first`, not the result.
-int FindNextOf(const std::vector<std::string>& keys, const std::string& s, int start,
-               int& first, int& last);
+int FindNextOf(const std::vector<std::string>& keys, const std::string& s, int start, int& first,
+               int& last);
 // The earliest key at or after `start` as text, `next` just after it.
 bool GetNextKeyword(const std::vector<std::string>& keys, const std::string& s, int start,
                     int& next, std::string& keyword);
@@ -109,8 +109,7 @@ void ShowHidden(const std::string& s, std::ostream& os);
 
 bool GetNextLineContaining(std::istream& is, const std::string& key, std::string& line);
 bool GetNextLineContaining(std::istream& is, const char* key, std::string& line);
-bool GetNextLineContaining(std::istream& is, const char* key1, const char* key2,
-                           std::string& line);
+bool GetNextLineContaining(std::istream& is, const char* key1, const char* key2, std::string& line);
 // `keyIndex` is FindNextOf over `keys` on each line read (0 when none occurs).
 bool GetNextLineContaining(std::istream& is, const std::vector<std::string>& keys,
                            std::string& line, int& keyIndex);

@@ -121,7 +121,5 @@ struct OpenReadingFrame {
   int mStart = 0;
   int mLength = 0;
 
-  bool operator<(const OpenReadingFrame& other) const {
-    return mLength > other.mLength;
-  }
+  bool operator<(const OpenReadingFrame& other) const { return mLength > other.mLength; }
 };

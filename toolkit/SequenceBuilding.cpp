@@ -1,16 +1,12 @@
 // Building a Sequence's bases from strings and other sequences.
-#include "Sequence.h"
-
-#include "ParseUtils.h"
-
 #include <cstring>
 #include <string>
+
 #include "AsciiClasses.h"
+#include "ParseUtils.h"
+#include "Sequence.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void Sequence::InitFromString(std::string& s) {
   // The caller's string loses its whitespace too.
@@ -20,17 +16,11 @@ void Sequence::InitFromString(std::string& s) {
 
 void Sequence::InitFromCString(const char* s) { assign(s, s + std::strlen(s)); }
 
-void Sequence::InitFromCString(char* s) {
-  InitFromCString(static_cast<const char*>(s));
-}
+void Sequence::InitFromCString(char* s) { InitFromCString(static_cast<const char*>(s)); }
 
-void Sequence::ConcatenateCString(const char* s) {
-  insert(end(), s, s + std::strlen(s));
-}
+void Sequence::ConcatenateCString(const char* s) { insert(end(), s, s + std::strlen(s)); }
 
-void Sequence::ConcatenateString(const std::string& s) {
-  insert(end(), s.begin(), s.end());
-}
+void Sequence::ConcatenateString(const std::string& s) { insert(end(), s.begin(), s.end()); }
 
 void Sequence::ConcatenateNonWhiteSpace(const std::string& s) {
   for (const char c : s)
@@ -60,8 +50,8 @@ void Sequence::GetSubSequence(Sequence& out, long start, long end) const {
   }
   // Built aside so that `out` may be this sequence itself.
   std::vector<char> bases(begin() + start, begin() + end + 1);
-  std::string description = mDescription + "[" + std::to_string(start) + "," +
-                            std::to_string(end) + "]";
+  std::string description =
+      mDescription + "[" + std::to_string(start) + "," + std::to_string(end) + "]";
   std::string name = mName;
   out.assign(bases.begin(), bases.end());
   out.mDescription = std::move(description);

@@ -1,7 +1,7 @@
 // Writing a Sequence's bases to streams and strings.
-#include "Sequence.h"
-
 #include <algorithm>
+
+#include "Sequence.h"
 
 void Sequence::Print(std::ostream& os) const {
   os << mName << " " << mDescription << std::endl;
@@ -15,6 +15,4 @@ void Sequence::PrintSeq(std::ostream& os) const {
 
 void Sequence::CopyToString(std::string& s) const { s.append(begin(), end()); }
 
-void Sequence::CopyToCString(char* dst) const {
-  *std::copy(begin(), end(), dst) = '\0';
-}
+void Sequence::CopyToCString(char* dst) const { *std::copy(begin(), end(), dst) = '\0'; }

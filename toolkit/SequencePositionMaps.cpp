@@ -1,7 +1,7 @@
 // Padded <-> depadded position maps of a Sequence and their lazy caching.
-#include "Sequence.h"
-
 #include <climits>
+
+#include "Sequence.h"
 
 namespace {
 
@@ -52,8 +52,7 @@ int Sequence::Padded2Depadded(int p) {
 
 int Sequence::Depadded2Padded(int d) {
   if (mDepadded2Padded.empty()) ComputeDepadded2Padded();
-  if (d <= 0 || mDepadded2Padded.empty())
-    return ClampToInt(static_cast<long long>(d) - 1);
+  if (d <= 0 || mDepadded2Padded.empty()) return ClampToInt(static_cast<long long>(d) - 1);
   const long long last = static_cast<long long>(mDepadded2Padded.size()) - 1;
   if (d < last) return mDepadded2Padded[d];
   return ClampToInt(mDepadded2Padded[last] + (d - last));

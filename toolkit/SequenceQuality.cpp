@@ -1,8 +1,8 @@
 // Per-base quality records: high-quality (phred 20) searches, masking, text.
-#include "Sequence.h"
-
 #include <algorithm>
 #include <iostream>
+
+#include "Sequence.h"
 
 namespace {
 
@@ -55,9 +55,7 @@ int SequenceQuality::RFindPhred20(long start) const {
   return 0;
 }
 
-int SequenceQuality::RFindPhred20() const {
-  return RFindPhred20(static_cast<long>(size()) - 1);
-}
+int SequenceQuality::RFindPhred20() const { return RFindPhred20(static_cast<long>(size()) - 1); }
 
 void SequenceQuality::Trim(long left, long right) {
   const long count = static_cast<long>(size());

@@ -1,7 +1,7 @@
 // Searching patterns and tags, forward and reverse-complemented, in a Sequence.
-#include "Sequence.h"
-
 #include <algorithm>
+
+#include "Sequence.h"
 
 int Sequence::Find(const char* first, const char* last) const {
   if (empty()) return -1;

@@ -1,13 +1,10 @@
 // In-place transforms of a Sequence's bases: case, complement, masking.
+#include <algorithm>
+
+#include "AsciiClasses.h"
 #include "Sequence.h"
 
-#include <algorithm>
-#include "AsciiClasses.h"
-
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void Sequence::ToLowerCase() { std::transform(begin(), end(), begin(), ascii::ToLower); }
 
@@ -23,7 +20,8 @@ void Sequence::ReverseComplement() {
 }
 
 void Sequence::Nify() {
-  std::replace_if(begin(), end(), [](char c) { return !IsBase(c); }, 'n');
+  std::replace_if(
+      begin(), end(), [](char c) { return !IsBase(c); }, 'n');
 }
 
 void Sequence::Trim(long left, long right) {

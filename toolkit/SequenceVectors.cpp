@@ -1,8 +1,8 @@
 // Lists of sequences and of quality records, with their size statistics.
-#include "Sequence.h"
-
 #include <algorithm>
 #include <limits>
+
+#include "Sequence.h"
 
 namespace {
 

@@ -6,197 +6,156 @@
 namespace {
 
 // zlib's mode text for an accepted open mode.
-const char* ZlibMode(int mode)
-{
-    return (mode & std::ios::in) ? "rb" : "wb";
-}
+const char* ZlibMode(int mode) { return (mode & std::ios::in) ? "rb" : "wb"; }
 
 // zlib prefixes its messages with the file name; drop it, we print our own.
-std::string WithoutPathPrefix(const char* message, const std::string& path)
-{
-    std::string text = message ? message : "";
-    const std::string prefix = path + ": ";
-    if (text.compare(0, prefix.size(), prefix) == 0)
-        text.erase(0, prefix.size());
-    return text;
+std::string WithoutPathPrefix(const char* message, const std::string& path) {
+  std::string text = message ? message : "";
+  const std::string prefix = path + ": ";
+  if (text.compare(0, prefix.size(), prefix) == 0) text.erase(0, prefix.size());
+  return text;
 }
 
 // zlib opens anything open(2) accepts, a directory included; its first read
 // tells whether the file can be read at all.
-bool StartIsReadable(gzFile file)
-{
-    gzdirect(file);  // reads the start of the file to tell gzip from plain
-    int error = Z_OK;
-    gzerror(file, &error);
-    return error == Z_OK;
+bool StartIsReadable(gzFile file) {
+  gzdirect(file);  // reads the start of the file to tell gzip from plain
+  int error = Z_OK;
+  gzerror(file, &error);
+  return error == Z_OK;
 }
 
 }  // namespace
 
 // ---------------------------------------------------------------- gzstreambuf
 
-gzstreambuf::gzstreambuf()
-{
-    std::memset(mBuffer, 0, sizeof mBuffer);
-    ResetGetArea();
+gzstreambuf::gzstreambuf() {
+  std::memset(mBuffer, 0, sizeof mBuffer);
+  ResetGetArea();
 }
 
-gzstreambuf::~gzstreambuf()
-{
-    close();
+gzstreambuf::~gzstreambuf() { close(); }
+
+void gzstreambuf::ResetGetArea() {
+  setg(mBuffer + kPutBack, mBuffer + kPutBack, mBuffer + kPutBack);
 }
 
-void gzstreambuf::ResetGetArea()
-{
-    setg(mBuffer + kPutBack, mBuffer + kPutBack, mBuffer + kPutBack);
-}
-
-gzstreambuf* gzstreambuf::open(const char* name, int mode)
-{
-    if (mOpened)
-        return nullptr;
-    mMode = mode;
-    const bool in = mode & std::ios::in;
-    const bool out = mode & std::ios::out;
-    if ((mode & std::ios::ate) || (mode & std::ios::app) || (in && out) || (!in && !out))
-        return nullptr;
-    if (!name)
-        return nullptr;
-    mFile = gzopen(name, ZlibMode(mode));
-    if (!mFile)
-        return nullptr;
-    if (in && !StartIsReadable(mFile)) {
-        gzclose(mFile);
-        mFile = nullptr;
-        return nullptr;
-    }
-
-    mOpened = 1;
-    mName = name;
-    mReadFailed = false;
-    ResetGetArea();
-    if (out)
-        setp(mBuffer, mBuffer + kBufferSize - 1);  // last slot is for overflow's character
-    else
-        setp(nullptr, nullptr);
-    return this;
-}
-
-gzstreambuf* gzstreambuf::close()
-{
-    if (!mOpened)
-        return nullptr;
-    sync();
-    mOpened = 0;
-    const int result = gzclose(mFile);
+gzstreambuf* gzstreambuf::open(const char* name, int mode) {
+  if (mOpened) return nullptr;
+  mMode = mode;
+  const bool in = mode & std::ios::in;
+  const bool out = mode & std::ios::out;
+  if ((mode & std::ios::ate) || (mode & std::ios::app) || (in && out) || (!in && !out))
+    return nullptr;
+  if (!name) return nullptr;
+  mFile = gzopen(name, ZlibMode(mode));
+  if (!mFile) return nullptr;
+  if (in && !StartIsReadable(mFile)) {
+    gzclose(mFile);
     mFile = nullptr;
-    ResetGetArea();
+    return nullptr;
+  }
+
+  mOpened = 1;
+  mName = name;
+  mReadFailed = false;
+  ResetGetArea();
+  if (out)
+    setp(mBuffer, mBuffer + kBufferSize - 1);  // last slot is for overflow's character
+  else
     setp(nullptr, nullptr);
-    return result == Z_OK ? this : nullptr;
+  return this;
 }
 
-int gzstreambuf::underflow()
-{
-    if (gptr() && gptr() < egptr())
-        return traits_type::to_int_type(*gptr());
-    if (!(mMode & std::ios::in) || !mOpened || mReadFailed)
-        return traits_type::eof();
+gzstreambuf* gzstreambuf::close() {
+  if (!mOpened) return nullptr;
+  sync();
+  mOpened = 0;
+  const int result = gzclose(mFile);
+  mFile = nullptr;
+  ResetGetArea();
+  setp(nullptr, nullptr);
+  return result == Z_OK ? this : nullptr;
+}
 
-    // Keep up to kPutBack characters just before the read position.
-    const int kept = static_cast<int>(std::min<std::ptrdiff_t>(gptr() - eback(), kPutBack));
-    std::memmove(mBuffer + kPutBack - kept, gptr() - kept, kept);
+int gzstreambuf::underflow() {
+  if (gptr() && gptr() < egptr()) return traits_type::to_int_type(*gptr());
+  if (!(mMode & std::ios::in) || !mOpened || mReadFailed) return traits_type::eof();
 
-    const int got = gzread(mFile, mBuffer + kPutBack, kBufferSize - kPutBack);
-    if (got <= 0) {
-        // The move may have overwritten characters the old get area still
-        // offers for put-back; offer the moved ones instead.
-        setg(mBuffer + kPutBack - kept, mBuffer + kPutBack, mBuffer + kPutBack);
-        int error = Z_OK;
-        gzerror(mFile, &error);
-        if (got < 0 || error != Z_OK)
-            ReportReadFailure();
-        return traits_type::eof();
-    }
-    setg(mBuffer + kPutBack - kept, mBuffer + kPutBack, mBuffer + kPutBack + got);
-    return traits_type::to_int_type(*gptr());
+  // Keep up to kPutBack characters just before the read position.
+  const int kept = static_cast<int>(std::min<std::ptrdiff_t>(gptr() - eback(), kPutBack));
+  std::memmove(mBuffer + kPutBack - kept, gptr() - kept, kept);
+
+  const int got = gzread(mFile, mBuffer + kPutBack, kBufferSize - kPutBack);
+  if (got <= 0) {
+    // The move may have overwritten characters the old get area still
+    // offers for put-back; offer the moved ones instead.
+    setg(mBuffer + kPutBack - kept, mBuffer + kPutBack, mBuffer + kPutBack);
+    int error = Z_OK;
+    gzerror(mFile, &error);
+    if (got < 0 || error != Z_OK) ReportReadFailure();
+    return traits_type::eof();
+  }
+  setg(mBuffer + kPutBack - kept, mBuffer + kPutBack, mBuffer + kPutBack + got);
+  return traits_type::to_int_type(*gptr());
 }
 
 // Damaged, truncated or unreadable data must not pass for a clean end of
 // file: stop reading, say so once, and mark the owning stream bad.
-void gzstreambuf::ReportReadFailure()
-{
-    mReadFailed = true;
-    int error = Z_OK;
-    const std::string detail = WithoutPathPrefix(gzerror(mFile, &error), mName);
-    std::cerr << "ERROR: " << mName << ": compressed data is damaged or truncated, or the file cannot be read ("
-              << detail << ")" << std::endl;
-    if (mOwner)
-        mOwner->setstate(std::ios::badbit);
+void gzstreambuf::ReportReadFailure() {
+  mReadFailed = true;
+  int error = Z_OK;
+  const std::string detail = WithoutPathPrefix(gzerror(mFile, &error), mName);
+  std::cerr << "ERROR: " << mName
+            << ": compressed data is damaged or truncated, or the file cannot be read (" << detail
+            << ")" << std::endl;
+  if (mOwner) mOwner->setstate(std::ios::badbit);
 }
 
-int gzstreambuf::flush_buffer()
-{
-    if (!mOpened || !(mMode & std::ios::out))
-        return -1;
-    const int pending = static_cast<int>(pptr() - pbase());
-    if (gzwrite(mFile, pbase(), static_cast<unsigned>(pending)) != pending)
-        return -1;
-    pbump(-pending);
-    return pending;
+int gzstreambuf::flush_buffer() {
+  if (!mOpened || !(mMode & std::ios::out)) return -1;
+  const int pending = static_cast<int>(pptr() - pbase());
+  if (gzwrite(mFile, pbase(), static_cast<unsigned>(pending)) != pending) return -1;
+  pbump(-pending);
+  return pending;
 }
 
-int gzstreambuf::overflow(int c)
-{
-    if (!(mMode & std::ios::out) || !mOpened)
-        return traits_type::eof();
-    if (c != traits_type::eof()) {
-        // After a failed write the reserved last character is taken too.
-        if (pptr() == mBuffer + kBufferSize && flush_buffer() == -1)
-            return traits_type::eof();
-        *pptr() = traits_type::to_char_type(c);
-        pbump(1);
-    }
-    if (flush_buffer() == -1)
-        return traits_type::eof();
-    return c;
+int gzstreambuf::overflow(int c) {
+  if (!(mMode & std::ios::out) || !mOpened) return traits_type::eof();
+  if (c != traits_type::eof()) {
+    // After a failed write the reserved last character is taken too.
+    if (pptr() == mBuffer + kBufferSize && flush_buffer() == -1) return traits_type::eof();
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+  }
+  if (flush_buffer() == -1) return traits_type::eof();
+  return c;
 }
 
-int gzstreambuf::sync()
-{
-    if (pptr() && pptr() > pbase() && flush_buffer() == -1)
-        return -1;
-    return 0;
+int gzstreambuf::sync() {
+  if (pptr() && pptr() > pbase() && flush_buffer() == -1) return -1;
+  return 0;
 }
 
 // --------------------------------------------------------------- gzstreambase
 
-gzstreambase::gzstreambase()
-{
-    init(&mBuf);
-    mBuf.SetOwner(this);
+gzstreambase::gzstreambase() {
+  init(&mBuf);
+  mBuf.SetOwner(this);
 }
 
-gzstreambase::gzstreambase(const char* name, int mode) : gzstreambase()
-{
-    open(name, mode);
+gzstreambase::gzstreambase(const char* name, int mode) : gzstreambase() { open(name, mode); }
+
+gzstreambase::~gzstreambase() { mBuf.close(); }
+
+void gzstreambase::open(const char* name, int mode) {
+  if (!mBuf.open(name, mode)) {
+    setstate(std::ios::badbit);
+    return;
+  }
+  clear();
 }
 
-gzstreambase::~gzstreambase()
-{
-    mBuf.close();
-}
-
-void gzstreambase::open(const char* name, int mode)
-{
-    if (!mBuf.open(name, mode)) {
-        setstate(std::ios::badbit);
-        return;
-    }
-    clear();
-}
-
-void gzstreambase::close()
-{
-    if (mBuf.is_open() && !mBuf.close())
-        setstate(std::ios::badbit);
+void gzstreambase::close() {
+  if (mBuf.is_open() && !mBuf.close()) setstate(std::ios::badbit);
 }

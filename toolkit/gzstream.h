@@ -20,84 +20,84 @@
 // inside the object: 4 characters of put-back room followed by up to 299
 // characters of each refill (input), or 302 pending characters (output).
 class gzstreambuf : public std::streambuf {
-public:
-    gzstreambuf();
-    ~gzstreambuf() override;
+ public:
+  gzstreambuf();
+  ~gzstreambuf() override;
 
-    gzstreambuf(const gzstreambuf&) = delete;
-    gzstreambuf& operator=(const gzstreambuf&) = delete;
+  gzstreambuf(const gzstreambuf&) = delete;
+  gzstreambuf& operator=(const gzstreambuf&) = delete;
 
-    // Opens `name` for input or output (not both, no append or at-end).
-    // Returns this buffer, or null when the mode is refused, the buffer is
-    // already open, or zlib cannot open the file or, for input, read its
-    // start (a directory, say).
-    gzstreambuf* open(const char* name, int mode);
-    // Writes pending output and closes the file. Returns this buffer when
-    // the file was open and zlib closed it cleanly, null otherwise; the
-    // buffer counts as closed in either case.
-    gzstreambuf* close();
-    int is_open() const { return mOpened; }
+  // Opens `name` for input or output (not both, no append or at-end).
+  // Returns this buffer, or null when the mode is refused, the buffer is
+  // already open, or zlib cannot open the file or, for input, read its
+  // start (a directory, say).
+  gzstreambuf* open(const char* name, int mode);
+  // Writes pending output and closes the file. Returns this buffer when
+  // the file was open and zlib closed it cleanly, null otherwise; the
+  // buffer counts as closed in either case.
+  gzstreambuf* close();
+  int is_open() const { return mOpened; }
 
-    // Stream whose state records damaged or unreadable data (see underflow).
-    void SetOwner(std::ios* owner) { mOwner = owner; }
+  // Stream whose state records damaged or unreadable data (see underflow).
+  void SetOwner(std::ios* owner) { mOwner = owner; }
 
-    // Next character (0..255) or EOF; refills keep up to 4 put-back characters.
-    // Damaged, truncated or unreadable data ends the input like EOF, but is
-    // reported once on standard error and marks the owning stream bad.
-    int underflow() override;
-    // Appends `c` (unless EOF) and writes out the pending output: `c`, or EOF
-    // on failure or when only flushing.
-    int overflow(int c = EOF) override;
-    // 0, or -1 when pending output cannot be written.
-    int sync() override;
+  // Next character (0..255) or EOF; refills keep up to 4 put-back characters.
+  // Damaged, truncated or unreadable data ends the input like EOF, but is
+  // reported once on standard error and marks the owning stream bad.
+  int underflow() override;
+  // Appends `c` (unless EOF) and writes out the pending output: `c`, or EOF
+  // on failure or when only flushing.
+  int overflow(int c = EOF) override;
+  // 0, or -1 when pending output cannot be written.
+  int sync() override;
 
-private:
-    static constexpr int kBufferSize = 303;
-    static constexpr int kPutBack = 4;
+ private:
+  static constexpr int kBufferSize = 303;
+  static constexpr int kPutBack = 4;
 
-    int flush_buffer();
-    void ResetGetArea();
-    void ReportReadFailure();
+  int flush_buffer();
+  void ResetGetArea();
+  void ReportReadFailure();
 
-    gzFile mFile = nullptr;
-    char mBuffer[kBufferSize];
-    char mOpened = 0;
-    int mMode = 0;
+  gzFile mFile = nullptr;
+  char mBuffer[kBufferSize];
+  char mOpened = 0;
+  int mMode = 0;
 
-    std::string mName;          // file name, for diagnostics
-    bool mReadFailed = false;   // damaged/truncated data or a read error
-    std::ios* mOwner = nullptr;
+  std::string mName;         // file name, for diagnostics
+  bool mReadFailed = false;  // damaged/truncated data or a read error
+  std::ios* mOwner = nullptr;
 };
 
 // Binds the stream state to one gzstreambuf and turns its failures into the
 // stream's bad flag.
 class gzstreambase : virtual public std::ios {
-public:
-    gzstreambase();
-    gzstreambase(const char* name, int mode);
-    ~gzstreambase() override;
+ public:
+  gzstreambase();
+  gzstreambase(const char* name, int mode);
+  ~gzstreambase() override;
 
-    gzstreambase(const gzstreambase&) = delete;
-    gzstreambase& operator=(const gzstreambase&) = delete;
+  gzstreambase(const gzstreambase&) = delete;
+  gzstreambase& operator=(const gzstreambase&) = delete;
 
-    // On failure adds the bad flag; on success clears stale state flags.
-    void open(const char* name, int mode);
-    // Closes an open stream; adds the bad flag when zlib reports an error.
-    void close();
-    gzstreambuf* rdbuf() { return &mBuf; }
+  // On failure adds the bad flag; on success clears stale state flags.
+  void open(const char* name, int mode);
+  // Closes an open stream; adds the bad flag when zlib reports an error.
+  void close();
+  gzstreambuf* rdbuf() { return &mBuf; }
 
-protected:
-    gzstreambuf mBuf;
+ protected:
+  gzstreambuf mBuf;
 };
 
 // The input stream callers read lines from.
 class igzstream : public gzstreambase, public std::istream {
-public:
-    igzstream() : gzstreambase(), std::istream(&mBuf) {}
-    // Opens after the input part is bound, so a failed open stays visible.
-    explicit igzstream(const char* name, int mode = std::ios::in) : igzstream() { open(name, mode); }
-    ~igzstream() override = default;
+ public:
+  igzstream() : gzstreambase(), std::istream(&mBuf) {}
+  // Opens after the input part is bound, so a failed open stays visible.
+  explicit igzstream(const char* name, int mode = std::ios::in) : igzstream() { open(name, mode); }
+  ~igzstream() override = default;
 
-    void open(const char* name, int mode) { gzstreambase::open(name, mode); }
-    gzstreambuf* rdbuf() { return gzstreambase::rdbuf(); }
+  void open(const char* name, int mode) { gzstreambase::open(name, mode); }
+  gzstreambuf* rdbuf() { return gzstreambase::rdbuf(); }
 };

@@ -4,9 +4,9 @@
 #include <iostream>
 
 #include "AceFile.h"
+#include "AsciiClasses.h"
 #include "BaseClasses.h"
 #include "ReadOffsets.h"
-#include "AsciiClasses.h"
 
 using namespace readplacement;
 

@@ -87,7 +87,8 @@ void Contig::GetCoverage(std::vector<int>& coverage) const {
 // column by column.
 float Contig::CalcAverageCoverage() const {
   std::int64_t sum = 0;
-  for (int r = 0, n = ReadsWithPlacement(*this); r < n; ++r) sum += ReadOnConsensus(*this, r).length();
+  for (int r = 0, n = ReadsWithPlacement(*this); r < n; ++r)
+    sum += ReadOnConsensus(*this, r).length();
   return Average(sum, size());
 }
 

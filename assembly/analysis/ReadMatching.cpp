@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "AceFile.h"
-#include "ReadOffsets.h"
 #include "AsciiClasses.h"
+#include "ReadOffsets.h"
 
 using namespace readplacement;
 
@@ -19,12 +19,15 @@ int CountMatches(const Contig& contig, int read, OffsetRange offsets) {
   int matches = 0;
   for (std::int64_t k = offsets.first; k < offsets.last; ++k) {
     const char consensus = ascii::ToLower(contig[static_cast<std::size_t>(k + shift)]);
-    if (consensus != '*' && consensus == ascii::ToLower(bases[static_cast<std::size_t>(k)])) ++matches;
+    if (consensus != '*' && consensus == ascii::ToLower(bases[static_cast<std::size_t>(k)]))
+      ++matches;
   }
   return matches;
 }
 
-bool IsPlacedRead(const Contig& contig, int read) { return read >= 0 && read < ReadsWithPlacement(contig); }
+bool IsPlacedRead(const Contig& contig, int read) {
+  return read >= 0 && read < ReadsWithPlacement(contig);
+}
 
 }  // namespace
 
@@ -38,19 +41,22 @@ int Contig::GetMatchingBasesTrimmed(int read) const {
   // The contig trim in read offsets, cut to the read's own trim.
   const std::int64_t shift = static_cast<std::int64_t>(mAlignStart[read]) - 1;
   const OffsetRange readTrim = TrimmedOffsets(*this, read);
-  OffsetRange offsets{std::max<std::int64_t>(mTrimStart - shift, readTrim.first),
-                      std::min<std::int64_t>(static_cast<std::int64_t>(mTrimEnd) + 1 - shift, readTrim.last)};
+  OffsetRange offsets{
+      std::max<std::int64_t>(mTrimStart - shift, readTrim.first),
+      std::min<std::int64_t>(static_cast<std::int64_t>(mTrimEnd) + 1 - shift, readTrim.last)};
   return CountMatches(*this, read, OnConsensus(*this, read, offsets));
 }
 
 int Contig::CountReadsMatching(std::string text) const {
-  return static_cast<int>(std::count_if(mReads.begin(), mReads.end(), [&text](const Sequence& read) {
-    return read.mName.find(text) != std::string::npos;
-  }));
+  return static_cast<int>(std::count_if(
+      mReads.begin(), mReads.end(),
+      [&text](const Sequence& read) { return read.mName.find(text) != std::string::npos; }));
 }
 
 bool Contig::AllReadsMatch(std::string text) const {
   return static_cast<std::size_t>(CountReadsMatching(std::move(text))) == mReads.size();
 }
 
-bool Contig::NoReadsMatch(std::string text) const { return CountReadsMatching(std::move(text)) == 0; }
+bool Contig::NoReadsMatch(std::string text) const {
+  return CountReadsMatching(std::move(text)) == 0;
+}

@@ -20,8 +20,8 @@ bool IsBadPair(const TemplateInfo& t) { return t.mPaired && !t.mProperPair; }
 int ColumnKey(std::int64_t key) { return std::max(SaturatedInt(key), 0); }
 
 template <class Qualifies, class StartKey, class EndKey>
-void CountStartsAndEnds(const std::vector<TemplateInfo>& templates, Int2IntMap& starts, Int2IntMap& ends,
-                        Qualifies qualifies, StartKey startKey, EndKey endKey) {
+void CountStartsAndEnds(const std::vector<TemplateInfo>& templates, Int2IntMap& starts,
+                        Int2IntMap& ends, Qualifies qualifies, StartKey startKey, EndKey endKey) {
   for (const TemplateInfo& t : templates) {
     if (!qualifies(t)) continue;
     ++starts[ColumnKey(startKey(t))];
@@ -30,7 +30,9 @@ void CountStartsAndEnds(const std::vector<TemplateInfo>& templates, Int2IntMap& 
 }
 
 std::int64_t Read1Start(const TemplateInfo& t) { return t.mRead1Start; }
-std::int64_t Read2End(const TemplateInfo& t) { return static_cast<std::int64_t>(t.mRead2Start) + t.mRead2Length; }
+std::int64_t Read2End(const TemplateInfo& t) {
+  return static_cast<std::int64_t>(t.mRead2Start) + t.mRead2Length;
+}
 
 // V[p] = counts starting at or before p minus counts ending before p; keys at
 // or beyond the last column never count.
@@ -64,11 +66,13 @@ void FillTemplateArray(Contig& contig, std::vector<TemplateInfo>& records, Start
 
 }  // namespace
 
-void Contig::BuildTemplateStartEnd(std::vector<TemplateInfo>& templates, Int2IntMap& starts, Int2IntMap& ends) {
+void Contig::BuildTemplateStartEnd(std::vector<TemplateInfo>& templates, Int2IntMap& starts,
+                                   Int2IntMap& ends) {
   CountStartsAndEnds(templates, starts, ends, IsProperPair, Read1Start, Read2End);
 }
 
-void Contig::BuildBadTemplateStartEnd(std::vector<TemplateInfo>& templates, Int2IntMap& starts, Int2IntMap& ends) {
+void Contig::BuildBadTemplateStartEnd(std::vector<TemplateInfo>& templates, Int2IntMap& starts,
+                                      Int2IntMap& ends) {
   CountStartsAndEnds(templates, starts, ends, IsBadPair, Read1Start, Read2End);
 }
 
@@ -76,7 +80,9 @@ void Contig::BuildTemplateSpanStartEnd(std::vector<TemplateInfo>& templates, Int
                                        Int2IntMap& ends) {
   CountStartsAndEnds(
       templates, starts, ends, IsProperPair,
-      [](const TemplateInfo& t) { return static_cast<std::int64_t>(t.mRead1Start) + t.mRead1Length; },
+      [](const TemplateInfo& t) {
+        return static_cast<std::int64_t>(t.mRead1Start) + t.mRead1Length;
+      },
       [](const TemplateInfo& t) { return static_cast<std::int64_t>(t.mRead2Start) - 1; });
 }
 

@@ -76,11 +76,13 @@ TemplateInfo MakeRecord(Contig& contig, const std::string& name, const std::vect
   int read1 = reads[0];
   int read2 = reads.size() == 2 ? reads[1] : -1;
   if (read2 >= 0 && contig.mAlignStart[read1] > contig.mAlignStart[read2]) std::swap(read1, read2);
-  FillReadFields(contig, read1, {record.mRead1Name, record.mRead1Direction, record.mRead1Complement,
-                                record.mRead1Length, record.mRead1Start});
+  FillReadFields(contig, read1,
+                 {record.mRead1Name, record.mRead1Direction, record.mRead1Complement,
+                  record.mRead1Length, record.mRead1Start});
   if (read2 >= 0) {
-    FillReadFields(contig, read2, {record.mRead2Name, record.mRead2Direction, record.mRead2Complement,
-                                  record.mRead2Length, record.mRead2Start});
+    FillReadFields(contig, read2,
+                   {record.mRead2Name, record.mRead2Direction, record.mRead2Complement,
+                    record.mRead2Length, record.mRead2Start});
     record.mPaired = true;
     // From read 1's first character to read 2's last.
     record.mSpan = SaturatedInt(static_cast<std::int64_t>(record.mRead2Start) - record.mRead1Start +
@@ -130,7 +132,8 @@ void Contig::ChooseBestTemplatePair(std::vector<int>& reads, int& gap) {
   constexpr std::int64_t kNoGap = -9999;
   std::int64_t bestGap = kNoGap;
   for (const int u : uncomplemented) {
-    const std::int64_t end = static_cast<std::int64_t>(mAlignStart[u]) + static_cast<std::int64_t>(mReads[u].size());
+    const std::int64_t end =
+        static_cast<std::int64_t>(mAlignStart[u]) + static_cast<std::int64_t>(mReads[u].size());
     // g grows as the C read starts further right of the U read's end.
     for (const int c : complemented) {
       const std::int64_t g = static_cast<std::int64_t>(mAlignStart[c]) - 1 - end;
@@ -145,7 +148,8 @@ void Contig::ChooseBestTemplatePair(std::vector<int>& reads, int& gap) {
 
 void Contig::RebuildTemplateInfo() {
   mReadIdxMap.clear();
-  for (std::size_t i = 0; i < mReads.size(); ++i) mReadIdxMap[mReads[i].mName] = static_cast<int>(i);
+  for (std::size_t i = 0; i < mReads.size(); ++i)
+    mReadIdxMap[mReads[i].mName] = static_cast<int>(i);
   mTemplateReads.clear();
   mReadTemplate.clear();
   mReadDirection.clear();

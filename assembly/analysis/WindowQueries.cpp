@@ -16,7 +16,8 @@ bool OverlapsWindow(const Contig& contig, int read, int from, int to) {
   const std::int64_t start = contig.mAlignStart[read];
   const std::int64_t length = static_cast<std::int64_t>(contig.mReads[read].size());
   const std::int64_t first = std::max<std::int64_t>(start, from);
-  const std::int64_t last = std::min<std::int64_t>(start + length - 2, static_cast<std::int64_t>(to) - 1);
+  const std::int64_t last =
+      std::min<std::int64_t>(start + length - 2, static_cast<std::int64_t>(to) - 1);
   return first <= last;
 }
 

@@ -12,8 +12,8 @@ void PrintRecord(std::ostream& os, const TemplateInfo& t) {
   os << t.mName << " (" << t.mSpan << ")\t" << t.mRead1Name << "(" << t.mRead1Direction << ","
      << t.mRead1Complement << ")\t" << t.mRead1Start << "\t" << t.mRead1Length << "\t";
   if (!t.mRead2Name.empty())
-    os << t.mRead2Name << "(" << t.mRead2Direction << "," << t.mRead2Complement << ")\t" << t.mRead2Start
-       << "\t" << t.mRead2Length << "\t";
+    os << t.mRead2Name << "(" << t.mRead2Direction << "," << t.mRead2Complement << ")\t"
+       << t.mRead2Start << "\t" << t.mRead2Length << "\t";
   os << "\n";
 }
 

@@ -23,8 +23,8 @@ void ReportMissingValue(const Sequence& read, std::size_t count) {
 // 0 at each pad, the record's values in turn at the bases (taken from the
 // back when the read is complemented). A base left without a value gets
 // nothing and a message; values beyond the read's bases are dropped.
-void SpreadOverRead(const SequenceQuality& record, const Sequence& read,
-                    bool reversed, SequenceQuality& out) {
+void SpreadOverRead(const SequenceQuality& record, const Sequence& read, bool reversed,
+                    SequenceQuality& out) {
   const std::size_t count = record.size();
   out.mName = record.mName;
   out.mDescription = record.mDescription;
@@ -42,13 +42,15 @@ void SpreadOverRead(const SequenceQuality& record, const Sequence& read,
       ++base;
       continue;
     }
-    const char* pad = static_cast<const char*>(std::memchr(base, '*', static_cast<std::size_t>(end - base)));
+    const char* pad =
+        static_cast<const char*>(std::memchr(base, '*', static_cast<std::size_t>(end - base)));
     if (pad == nullptr) pad = end;
     const std::size_t bases = static_cast<std::size_t>(pad - base);
     const std::size_t take = std::min(bases, count - taken);
     if (reversed) {
       const int* const from = values + (count - taken);
-      out.insert(out.end(), std::make_reverse_iterator(from), std::make_reverse_iterator(from - take));
+      out.insert(out.end(), std::make_reverse_iterator(from),
+                 std::make_reverse_iterator(from - take));
     } else {
       out.insert(out.end(), values + taken, values + taken + take);
     }
@@ -70,9 +72,9 @@ void ForceContigRecord(const Contig& contig, SequenceQuality& record) {
   const std::size_t length = contig.Sequence::size();
   if (record.size() == length) return;
   if (!record.empty())
-    std::cerr << "Forcing quality size match:" << contig.mName
-              << " size=" << length << " qual size=" << record.size()
-              << " BQ.size=" << contig.mConsensusQuality.size() << '\n';
+    std::cerr << "Forcing quality size match:" << contig.mName << " size=" << length
+              << " qual size=" << record.size() << " BQ.size=" << contig.mConsensusQuality.size()
+              << '\n';
   record.assign(length, kFakeContigQuality);
 }
 
@@ -81,8 +83,7 @@ void ForceReadRecordCount(Contig& contig) {
   const std::size_t reads = contig.mReads.size();
   if (contig.mReadQuality.size() == reads) return;
   if (!contig.mReadQuality.empty())
-    std::cerr << "Forcing size match: " << contig.mName
-              << " read size=" << reads << contig.mName
+    std::cerr << "Forcing size match: " << contig.mName << " read size=" << reads << contig.mName
               << " quality size=" << contig.mReadQuality.size() << '\n';
   contig.mReadQuality.resize(reads);
 }
@@ -92,9 +93,8 @@ void ForceReadRecordCount(Contig& contig) {
 void ForceReadRecord(const Sequence& read, SequenceQuality& quality) {
   if (quality.size() == read.size()) return;
   if (!quality.empty())
-    std::cerr << "\t Forcing size to match: " << read.mName
-              << " readsize=" << read.size() << " qual size=" << quality.size()
-              << '\n';
+    std::cerr << "\t Forcing size to match: " << read.mName << " readsize=" << read.size()
+              << " qual size=" << quality.size() << '\n';
   quality.assign(read.size(), kFakeReadQuality);
 }
 
@@ -122,8 +122,7 @@ void AceFile::AttachReadQuality(const SequenceQuality& quality) {
 
     // A read without a flag is taken as uncomplemented.
     const bool complemented =
-        static_cast<std::size_t>(j) < contig.mComplement.size() &&
-        contig.mComplement[j] == 'C';
+        static_cast<std::size_t>(j) < contig.mComplement.size() && contig.mComplement[j] == 'C';
     SpreadOverRead(quality, contig.mReads[j], complemented, target);
   }
 }

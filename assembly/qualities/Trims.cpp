@@ -21,14 +21,13 @@ using readplacement::IsMasked;
 
 // A value missing from the record counts as below the threshold.
 bool Reaches(const std::vector<int>& values, int index, int threshold) {
-  return static_cast<std::size_t>(index) < values.size() &&
-         values[index] >= threshold;
+  return static_cast<std::size_t>(index) < values.size() && values[index] >= threshold;
 }
 
 // First and last of the positions 0..length-1 whose value reaches the
 // threshold; -1 and -1 when none does.
-void TrimAtThreshold(const std::vector<int>& values, int length, int threshold,
-                     int& start, int& end) {
+void TrimAtThreshold(const std::vector<int>& values, int length, int threshold, int& start,
+                     int& end) {
   start = -1;
   end = -1;
   for (int p = 0; p < length; ++p)
@@ -77,8 +76,7 @@ void SkipMaskedEnds(const Sequence& read, int& start, int& end) {
 
 // Trim of one read: -1 and -1 for a record of another length, except that
 // an empty record is first filled with 20s.
-void TrimRead(const Sequence& read, SequenceQuality& quality, int threshold,
-              int& start, int& end) {
+void TrimRead(const Sequence& read, SequenceQuality& quality, int threshold, int& start, int& end) {
   start = -1;
   end = -1;
   if (quality.size() != read.size()) {
@@ -87,16 +85,14 @@ void TrimRead(const Sequence& read, SequenceQuality& quality, int threshold,
     if (!quality.empty()) return;
     quality.assign(read.size(), kEmptyReadQuality);
   }
-  TrimAtThreshold(quality, static_cast<int>(read.size()), threshold, start,
-                  end);
+  TrimAtThreshold(quality, static_cast<int>(read.size()), threshold, start, end);
   SkipMaskedEnds(read, start, end);
 }
 
 // Smallest start and largest end, in consensus columns, of the trimmed BAC
 // reads of a contig of `length` columns: `length` and -1 when there is none.
 // Reads without an align start or trims are left out.
-void FindBACSpan(AceFile& ace, const Contig& contig, int length, int& start,
-                 int& end) {
+void FindBACSpan(AceFile& ace, const Contig& contig, int length, int& start, int& end) {
   // The sums may leave the int range for extreme align starts.
   long long first = length;
   long long last = -1;
@@ -137,8 +133,8 @@ void AceFile::CalculateReadTrims(int threshold) {
     contig.mReadTrimStart.resize(reads);
     contig.mReadTrimEnd.resize(reads);
     for (std::size_t j = 0; j < reads; ++j)
-      TrimRead(contig.mReads[j], contig.mReadQuality[j], threshold,
-               contig.mReadTrimStart[j], contig.mReadTrimEnd[j]);
+      TrimRead(contig.mReads[j], contig.mReadQuality[j], threshold, contig.mReadTrimStart[j],
+               contig.mReadTrimEnd[j]);
   }
 }
 
@@ -148,8 +144,7 @@ bool AceFile::IsBACName(std::string name) {
   constexpr std::size_t kPatternLength = sizeof(kPattern) - 1;
   if (name.size() < kPatternLength) return false;
   for (std::size_t i = 0; i < kPatternLength; ++i) {
-    const bool fits = kPattern[i] == 'L' ? ascii::IsLetter(name[i])
-                                         : ascii::IsDigit(name[i]);
+    const bool fits = kPattern[i] == 'L' ? ascii::IsLetter(name[i]) : ascii::IsDigit(name[i]);
     if (!fits) return false;
   }
   return true;
@@ -161,12 +156,9 @@ void AceFile::CalculateBACContigTrims(int threshold) {
     Contig& contig = (*this)[i];
     const int length = contig.size();
     const SequenceQuality& quality =
-        static_cast<std::size_t>(i) < mContigQualities.size()
-            ? mContigQualities[i]
-            : noValues;
+        static_cast<std::size_t>(i) < mContigQualities.size() ? mContigQualities[i] : noValues;
 
-    TrimAtThreshold(quality, length, threshold, contig.mTrimStart,
-                    contig.mTrimEnd);
+    TrimAtThreshold(quality, length, threshold, contig.mTrimStart, contig.mTrimEnd);
     if (contig.mTrimStart == -1 && contig.mTrimEnd == -1) {
       contig.mBACStart = -1;
       contig.mBACEnd = -1;

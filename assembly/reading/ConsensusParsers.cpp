@@ -4,9 +4,9 @@
 #include <iostream>
 
 #include "AceFile.h"
+#include "AsciiClasses.h"
 #include "CLibraryAdditions.h"
 #include "ParseUtils.h"
-#include "AsciiClasses.h"
 
 namespace {
 
@@ -28,7 +28,6 @@ int FieldValue(const char* p, const char* end) {
   if (value < INT_MIN) return INT_MIN;
   return static_cast<int>(value);
 }
-
 
 bool EndsField(const char* p, const char* end) { return p == end || IsFieldSeparator(*p); }
 
@@ -103,8 +102,8 @@ std::string AceFile::ParseCO(std::istream& is, std::string& line, int& contig) {
     if (is.eof()) break;
   }
   if (c.mNumPaddedBases != c.size()) {
-    std::cerr << "WARNING: PaddedBases = " << c.mNumPaddedBases
-              << " C.mConsensus.size=" << c.size() << std::endl;
+    std::cerr << "WARNING: PaddedBases = " << c.mNumPaddedBases << " C.mConsensus.size=" << c.size()
+              << std::endl;
   }
   return line;
 }

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "AceFile.h"
+#include "AsciiClasses.h"
 #include "CLibraryAdditions.h"
 #include "ParseUtils.h"
-#include "AsciiClasses.h"
 
 namespace {
 
@@ -25,7 +25,6 @@ void ReadLineIntoBuffer(std::istream& is) {
 }
 
 bool IsFieldSeparator(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-
 
 bool EndsField(char c) { return c == '\0' || IsFieldSeparator(c); }
 

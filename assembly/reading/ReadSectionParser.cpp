@@ -60,8 +60,8 @@ std::string AceFile::ParseRD(std::istream& is, std::string& line, int& contig) {
         ++read;
         awaitingDS = false;
       } else {
-        std::cerr << "WARNING: contig " << c.mName
-                  << ": DS line without a read, ignored: " << line << std::endl;
+        std::cerr << "WARNING: contig " << c.mName << ": DS line without a read, ignored: " << line
+                  << std::endl;
       }
     } else if (ContainsWSPadded(line, "QA")) {
       c.mQALines.push_back(line);

@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "AceFile.h"
-#include "CLibraryAdditions.h"
 #include "AsciiClasses.h"
+#include "CLibraryAdditions.h"
 
 namespace {
 

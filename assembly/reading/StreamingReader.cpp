@@ -1,13 +1,13 @@
 // Streaming ACE reader: Open reads the AS line and sizes the contig vector,
 // ReadContigBatch parses the following contigs in portions of more than 249
 // reads, Close closes the file. The contigs stay in the AceFile.
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
 #include <iostream>
 #include <new>
 #include <stdexcept>
-
-#include <unistd.h>
 
 #include "AceFile.h"
 #include "CLibraryAdditions.h"
@@ -44,8 +44,8 @@ bool ResizeWithin(std::vector<Contig>& contigs, int count) {
 
 int AceFile::Open(std::string path) {
   if (mStreamOpened) {
-    std::cerr << "AceFile::Open: " << path
-              << " not opened: this AceFile has already opened a file." << std::endl;
+    std::cerr << "AceFile::Open: " << path << " not opened: this AceFile has already opened a file."
+              << std::endl;
     return -1;
   }
   mStream.clear();

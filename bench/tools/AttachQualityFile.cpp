@@ -25,7 +25,6 @@ double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-
 std::unique_ptr<std::istream> OpenQualityFile(const std::string& path) {
   if (path.find(".gz") != std::string::npos) return std::make_unique<igzstream>(path.c_str());
   return std::make_unique<std::ifstream>(path);
@@ -75,9 +74,10 @@ int main(int argc, char** argv) {
 
   const long long bytes = FileBytes(argv[2]);
   std::printf("ace read %.3f s; read-name index %.3f s\n", aceSeconds, indexSeconds);
-  std::printf("quality file bytes %lld  text bytes %lld  read+attach %.3f s  %.1f MB/s of text"
-              "  records filled %lld\n",
-              bytes, text, readSeconds, text / 1e6 / readSeconds, CountFilledReadRecords(assembly));
+  std::printf(
+      "quality file bytes %lld  text bytes %lld  read+attach %.3f s  %.1f MB/s of text"
+      "  records filled %lld\n",
+      bytes, text, readSeconds, text / 1e6 / readSeconds, CountFilledReadRecords(assembly));
   std::printf("consensus records, forced lengths, read trims %.3f s\n", afterSeconds);
   return 0;
 }

@@ -35,7 +35,7 @@ class Random {
 
 struct Read {
   std::string name;
-  std::string bases;  // padded, as aligned
+  std::string bases;   // padded, as aligned
   int alignStart = 1;  // 1-based
   char complement = 'U';
   std::string templateName;
@@ -196,10 +196,20 @@ std::uint64_t ParseSize(const char* text) {
   char* end = nullptr;
   double value = std::strtod(text, &end);
   switch (*end) {
-    case 'k': case 'K': value *= 1024.0; break;
-    case 'm': case 'M': value *= 1024.0 * 1024.0; break;
-    case 'g': case 'G': value *= 1024.0 * 1024.0 * 1024.0; break;
-    default: break;
+    case 'k':
+    case 'K':
+      value *= 1024.0;
+      break;
+    case 'm':
+    case 'M':
+      value *= 1024.0 * 1024.0;
+      break;
+    case 'g':
+    case 'G':
+      value *= 1024.0 * 1024.0 * 1024.0;
+      break;
+    default:
+      break;
   }
   return value > 0 ? static_cast<std::uint64_t>(value) : 0;
 }
@@ -237,7 +247,8 @@ int main(int argc, char** argv) {
     ace.Write("\n");
     WriteConsensusQuality(ace, rng, consensus);
     for (const Read& read : reads)
-      ace.Write("AF " + read.name + " " + read.complement + " " + std::to_string(read.alignStart) + "\n");
+      ace.Write("AF " + read.name + " " + read.complement + " " + std::to_string(read.alignStart) +
+                "\n");
     WriteBaseSegments(ace, reads, length);
     for (const Read& read : reads) WriteRead(ace, qual, rng, read);
   }

@@ -12,10 +12,7 @@
 #include "AceFile.h"
 #include "FileSizes.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {

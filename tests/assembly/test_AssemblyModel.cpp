@@ -15,8 +15,7 @@ TEST(Contig, DefaultContig) {
   EXPECT_EQ(c.mNumPaddedBases, 0);
   EXPECT_EQ(c.mNumReads, 0);
   EXPECT_EQ(c.mNumBaseSeqs, 0);
-  for (int v : {c.mTrimStart, c.mTrimEnd, c.mBACStart, c.mBACEnd, c.mBACTrimStart,
-                c.mBACTrimEnd}) {
+  for (int v : {c.mTrimStart, c.mTrimEnd, c.mBACStart, c.mBACEnd, c.mBACTrimStart, c.mBACTrimEnd}) {
     EXPECT_EQ(v, -1);
   }
   EXPECT_EQ(c.mMinAlignStart, 99999999);

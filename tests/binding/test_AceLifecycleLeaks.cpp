@@ -31,8 +31,7 @@ class DiscardingBuffer : public std::streambuf {
 
 class SilencedStandardStreams {
  public:
-  SilencedStandardStreams()
-      : mOut(std::cout.rdbuf(&mDiscard)), mErr(std::cerr.rdbuf(&mDiscard)) {}
+  SilencedStandardStreams() : mOut(std::cout.rdbuf(&mDiscard)), mErr(std::cerr.rdbuf(&mDiscard)) {}
   ~SilencedStandardStreams() {
     std::cout.rdbuf(mOut);
     std::cerr.rdbuf(mErr);
@@ -114,8 +113,8 @@ TEST_P(AceLifecycleLeaks, ThousandObjectsLeaveNoMemoryBehind) {
 
   EXPECT_NE(fetched, 0);
   // Any per-object leak would show 990 times over.
-  EXPECT_LT(after, settled + 4096) << "held " << settled << " bytes after 10 rounds, " << after
-                                   << " after 1,000";
+  EXPECT_LT(after, settled + 4096)
+      << "held " << settled << " bytes after 10 rounds, " << after << " after 1,000";
 #if defined(__SANITIZE_ADDRESS__)
   EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "LeakSanitizer found leaks";
 #endif

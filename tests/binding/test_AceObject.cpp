@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "OutputCapture.h"
 #include "TestFiles.h"
 #include "VRX.h"
 #include "VRX_wrap.h"
-#include "OutputCapture.h"
 
 namespace {
 
@@ -178,7 +178,9 @@ TEST(AceExports, StringsReachJavaAsModifiedUtf8) {
   EXPECT_EQ(Java_VRXJNI_Ace_1GetContigName(jni.env(), nullptr, handle, 1), nullptr);
   ASSERT_EQ(jni.created.size(), 2u);
   // NUL as C0 80; a byte above 127 as the three bytes of U+FF80..U+FFFF.
-  EXPECT_EQ(jni.created[0], "a\xC0\x80" "b\xEF\xBF\xA9\x7F");
+  EXPECT_EQ(jni.created[0],
+            "a\xC0\x80"
+            "b\xEF\xBF\xA9\x7F");
   EXPECT_EQ(jni.created[1], "\xC0\x80\xEF\xBF\xBF");
   Java_VRXJNI_delete_1Ace(jni.env(), nullptr, handle);
 }
@@ -190,7 +192,10 @@ TEST(AceExports, CharactersAreSignExtended) {
   ace.mAceFile.resize(1);
   Contig& contig = ace.mAceFile[0];
   contig.insert(contig.end(), {'A', 'C'});
-  AddRead(contig, "r", "\xE9" "C", 1);
+  AddRead(contig, "r",
+          "\xE9"
+          "C",
+          1);
   contig.mReadTrimStart = {0};
   contig.mReadTrimEnd = {1};
   EXPECT_EQ(Java_VRXJNI_Ace_1GetAlignedCharacter(jni.env(), nullptr, handle, 0, 0, 0), 0xFFE9);

@@ -13,7 +13,8 @@ namespace testsupport {
 // While it lives, everything written to `stream` is kept instead of shown.
 class StreamCapture {
  public:
-  explicit StreamCapture(std::ostream& stream) : mStream(stream), mSaved(stream.rdbuf(mText.rdbuf())) {}
+  explicit StreamCapture(std::ostream& stream)
+      : mStream(stream), mSaved(stream.rdbuf(mText.rdbuf())) {}
   ~StreamCapture() { mStream.rdbuf(mSaved); }
   StreamCapture(const StreamCapture&) = delete;
   StreamCapture& operator=(const StreamCapture&) = delete;

@@ -69,13 +69,14 @@ TEST(BasicStringHashF, HashesEveryByteAsSigned) {
       {"", 0u},
       {"a", 97u},
       {"abc", 3014u},
-      {"\xE9", 4294967273u},                  // 0xE9 counts as -23
-      {"\x80", 4294967168u},                  // -128
+      {"\xE9", 4294967273u},  // 0xE9 counts as -23
+      {"\x80", 4294967168u},  // -128
       {"\x7F", 127u},
-      {std::string("a\0b", 3), 2523u},        // embedded zero takes part: (97*5+0)*5+98
-      {"ab\xFF", 2914u},                      // (97*5+98)*5 - 1
+      {std::string("a\0b", 3), 2523u},  // embedded zero takes part: (97*5+0)*5+98
+      {"ab\xFF", 2914u},                // (97*5+98)*5 - 1
   };
-  for (const Case& c : cases) EXPECT_EQ(BasicStringHashF{}(c.key), c.hash) << "key of length " << c.key.size();
+  for (const Case& c : cases)
+    EXPECT_EQ(BasicStringHashF{}(c.key), c.hash) << "key of length " << c.key.size();
 }
 
 TEST(BasicStringHashF, WrapsModulo2To32) {
@@ -99,13 +100,21 @@ TEST(NextHashTableSize, FirstListedSizeNotBelowRequest) {
     std::uint32_t size;
   };
   const Case cases[] = {
-      {0, 53},           {1, 53},           {53, 53},
-      {54, 97},          {100, 193},        {193, 193},
-      {194, 389},        {390, 769},        {3221225474u, 4294967291u},
-      {4294967291u, 4294967291u},           {4294967292u, 4294967291u},
+      {0, 53},
+      {1, 53},
+      {53, 53},
+      {54, 97},
+      {100, 193},
+      {193, 193},
+      {194, 389},
+      {390, 769},
+      {3221225474u, 4294967291u},
+      {4294967291u, 4294967291u},
+      {4294967292u, 4294967291u},
       {std::uint64_t{1} << 40, 4294967291u},
   };
-  for (const Case& c : cases) EXPECT_EQ(NextHashTableSize(c.request), c.size) << "request " << c.request;
+  for (const Case& c : cases)
+    EXPECT_EQ(NextHashTableSize(c.request), c.size) << "request " << c.request;
   EXPECT_EQ(kHashTablePrimes.size(), 28u);
 }
 

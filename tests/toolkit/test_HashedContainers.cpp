@@ -56,7 +56,8 @@ class EveryContainer : public ::testing::Test {
   }
 };
 
-using AllSix = ::testing::Types<StringSet, IntSet, Int2IntMap, String2IntMap, String2StringMap, String2IntMultiMap>;
+using AllSix = ::testing::Types<StringSet, IntSet, Int2IntMap, String2IntMap, String2StringMap,
+                                String2IntMultiMap>;
 TYPED_TEST_SUITE(EveryContainer, AllSix);
 
 TYPED_TEST(EveryContainer, StartsEmptyWith193Buckets) {
@@ -79,7 +80,8 @@ TYPED_TEST(EveryContainer, GrowsBeforeAnyInsertionIntoAFullTable) {
   for (const Case& c : cases) {
     TypeParam container = TestFixture::Filled(c.entries);
     TestFixture::R::Add(container, TestFixture::R::Key(c.keyPresent ? 0 : c.entries));
-    EXPECT_EQ(container.bucket_count(), c.buckets) << c.entries << " entries, present " << c.keyPresent;
+    EXPECT_EQ(container.bucket_count(), c.buckets)
+        << c.entries << " entries, present " << c.keyPresent;
   }
 }
 

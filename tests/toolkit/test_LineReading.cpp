@@ -1,6 +1,4 @@
 // Line reading through the shared buffer.
-#include "CLibraryAdditions.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,162 +6,152 @@
 #include <string>
 #include <vector>
 
+#include "CLibraryAdditions.h"
 #include "TestFiles.h"
 
 namespace {
 
 struct LineRead {
-    bool ok;
-    std::string line;
+  bool ok;
+  std::string line;
 };
 
-LineRead Read(std::istream& is)
-{
-    std::string line = "stale text";
-    const bool ok = GetLine(is, line);
-    return {ok, line};
+LineRead Read(std::istream& is) {
+  std::string line = "stale text";
+  const bool ok = GetLine(is, line);
+  return {ok, line};
 }
 
 // Lines of a file's text split on LF, as a reader should see them.
-std::vector<std::string> SplitOnLF(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t lf = text.find('\n', start);
-        if (lf == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, lf - start));
-        start = lf + 1;
+std::vector<std::string> SplitOnLF(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t lf = text.find('\n', start);
+    if (lf == std::string::npos) {
+      lines.push_back(text.substr(start));
+      break;
     }
-    return lines;
+    lines.push_back(text.substr(start, lf - start));
+    start = lf + 1;
+  }
+  return lines;
 }
 
 }  // namespace
 
-TEST(GetLine, ReadsLinesAndReportsTheEnd)
-{
-    std::istringstream is("first\n\nlast without LF");
-    LineRead r = Read(is);
-    EXPECT_TRUE(r.ok);
-    EXPECT_EQ(r.line, "first");
-    r = Read(is);
-    EXPECT_TRUE(r.ok);
-    EXPECT_EQ(r.line, "");  // an empty line is a line
-    r = Read(is);
-    EXPECT_TRUE(r.ok);  // end of input alone is no failure
-    EXPECT_EQ(r.line, "last without LF");
-    EXPECT_TRUE(is.eof());
-    r = Read(is);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.line, "");  // never the text of an earlier call
-    EXPECT_STREQ(readbuf, "");
+TEST(GetLine, ReadsLinesAndReportsTheEnd) {
+  std::istringstream is("first\n\nlast without LF");
+  LineRead r = Read(is);
+  EXPECT_TRUE(r.ok);
+  EXPECT_EQ(r.line, "first");
+  r = Read(is);
+  EXPECT_TRUE(r.ok);
+  EXPECT_EQ(r.line, "");  // an empty line is a line
+  r = Read(is);
+  EXPECT_TRUE(r.ok);  // end of input alone is no failure
+  EXPECT_EQ(r.line, "last without LF");
+  EXPECT_TRUE(is.eof());
+  r = Read(is);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.line, "");  // never the text of an earlier call
+  EXPECT_STREQ(readbuf, "");
 }
 
-TEST(GetLine, BufferHoldsTheLastLineRead)
-{
-    std::istringstream is("AS 2 16\nCO c1\n");
-    EXPECT_TRUE(Read(is).ok);
-    EXPECT_STREQ(readbuf, "AS 2 16");
-    Read(is);
-    EXPECT_STREQ(readbuf, "CO c1");
+TEST(GetLine, BufferHoldsTheLastLineRead) {
+  std::istringstream is("AS 2 16\nCO c1\n");
+  EXPECT_TRUE(Read(is).ok);
+  EXPECT_STREQ(readbuf, "AS 2 16");
+  Read(is);
+  EXPECT_STREQ(readbuf, "CO c1");
 }
 
-TEST(GetLine, StreamWithAStateBitReadsNothing)
-{
-    std::istringstream earlier("old\n");
-    Read(earlier);  // leaves text in the buffer
-    // End of input flagged while text is still there: nothing is taken.
-    std::istringstream is("kept\n");
-    is.setstate(std::ios::eofbit);
-    const LineRead r = Read(is);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.line, "");
-    EXPECT_STREQ(readbuf, "");
-    EXPECT_TRUE(is.fail());
-    EXPECT_TRUE(is.eof());  // kept, the failbit comes in addition
+TEST(GetLine, StreamWithAStateBitReadsNothing) {
+  std::istringstream earlier("old\n");
+  Read(earlier);  // leaves text in the buffer
+  // End of input flagged while text is still there: nothing is taken.
+  std::istringstream is("kept\n");
+  is.setstate(std::ios::eofbit);
+  const LineRead r = Read(is);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.line, "");
+  EXPECT_STREQ(readbuf, "");
+  EXPECT_TRUE(is.fail());
+  EXPECT_TRUE(is.eof());  // kept, the failbit comes in addition
 
-    is.clear();
-    EXPECT_EQ(Read(is).line, "kept");
+  is.clear();
+  EXPECT_EQ(Read(is).line, "kept");
 }
 
-TEST(GetLine, FinalLineFeedEndsTheInput)
-{
-    std::istringstream is("only\n");
-    EXPECT_EQ(Read(is).line, "only");
-    EXPECT_FALSE(is.eof());
-    const LineRead r = Read(is);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.line, "");
-    EXPECT_TRUE(is.eof());
-    EXPECT_TRUE(is.fail());
+TEST(GetLine, FinalLineFeedEndsTheInput) {
+  std::istringstream is("only\n");
+  EXPECT_EQ(Read(is).line, "only");
+  EXPECT_FALSE(is.eof());
+  const LineRead r = Read(is);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.line, "");
+  EXPECT_TRUE(is.eof());
+  EXPECT_TRUE(is.fail());
 }
 
-TEST(GetLine, KeepsCarriageReturnAndStopsAtNul)
-{
-    std::istringstream crlf("ab\r\ncd");
-    EXPECT_EQ(Read(crlf).line, "ab\r");
+TEST(GetLine, KeepsCarriageReturnAndStopsAtNul) {
+  std::istringstream crlf("ab\r\ncd");
+  EXPECT_EQ(Read(crlf).line, "ab\r");
 
-    std::istringstream nul(std::string("ab\0cd\nnext\n", 11));
-    const LineRead r = Read(nul);
-    EXPECT_TRUE(r.ok);
-    EXPECT_EQ(r.line, "ab");  // the rest of that line is dropped
-    EXPECT_EQ(Read(nul).line, "next");
+  std::istringstream nul(std::string("ab\0cd\nnext\n", 11));
+  const LineRead r = Read(nul);
+  EXPECT_TRUE(r.ok);
+  EXPECT_EQ(r.line, "ab");  // the rest of that line is dropped
+  EXPECT_EQ(Read(nul).line, "next");
 }
 
-TEST(GetLine, LineOfTheBufferLimitIsReadWhole)
-{
-    const std::string longest(kReadBufferSize - 1, 'A');
-    std::istringstream is(longest + "\nafter\n");
-    const LineRead r = Read(is);
-    EXPECT_TRUE(r.ok);
-    EXPECT_EQ(r.line, longest);
-    EXPECT_EQ(Read(is).line, "after");
+TEST(GetLine, LineOfTheBufferLimitIsReadWhole) {
+  const std::string longest(kReadBufferSize - 1, 'A');
+  std::istringstream is(longest + "\nafter\n");
+  const LineRead r = Read(is);
+  EXPECT_TRUE(r.ok);
+  EXPECT_EQ(r.line, longest);
+  EXPECT_EQ(Read(is).line, "after");
 
-    // The same line closing the input without a line feed is no failure.
-    std::istringstream last(longest);
-    const LineRead end = Read(last);
-    EXPECT_TRUE(end.ok);
-    EXPECT_EQ(end.line, longest);
-    EXPECT_TRUE(last.eof());
+  // The same line closing the input without a line feed is no failure.
+  std::istringstream last(longest);
+  const LineRead end = Read(last);
+  EXPECT_TRUE(end.ok);
+  EXPECT_EQ(end.line, longest);
+  EXPECT_TRUE(last.eof());
 }
 
-TEST(GetLine, OverlongLineFailsTheStream)
-{
-    const std::string overlong(kReadBufferSize, 'B');
-    std::istringstream is(overlong + "\nafter\n");
-    LineRead r = Read(is);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.line, overlong.substr(0, kReadBufferSize - 1));
-    EXPECT_TRUE(is.fail());
-    EXPECT_FALSE(is.eof());
-    // The stream stays failed: every later call gives nothing.
-    r = Read(is);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.line, "");
+TEST(GetLine, OverlongLineFailsTheStream) {
+  const std::string overlong(kReadBufferSize, 'B');
+  std::istringstream is(overlong + "\nafter\n");
+  LineRead r = Read(is);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.line, overlong.substr(0, kReadBufferSize - 1));
+  EXPECT_TRUE(is.fail());
+  EXPECT_FALSE(is.eof());
+  // The stream stays failed: every later call gives nothing.
+  r = Read(is);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.line, "");
 
-    // The rest of the line was left in the stream for a caller that clears it.
-    is.clear();
-    EXPECT_EQ(Read(is).line, "B");
-    EXPECT_EQ(Read(is).line, "after");
+  // The rest of the line was left in the stream for a caller that clears it.
+  is.clear();
+  EXPECT_EQ(Read(is).line, "B");
+  EXPECT_EQ(Read(is).line, "after");
 }
 
-TEST(GetLine, ReadsRealFilesLineByLine)
-{
-    // One file with LF line ends, one with CRLF and no final line feed.
-    for (const char* name : {"biopython/contig1.ace", "ugene/BL060C3.ace"}) {
-        SCOPED_TRACE(name);
-        const std::string path = testfiles::Fixture(name);
-        const std::vector<std::string> expected = SplitOnLF(testfiles::ReadFile(path));
-        ASSERT_FALSE(expected.empty());
+TEST(GetLine, ReadsRealFilesLineByLine) {
+  // One file with LF line ends, one with CRLF and no final line feed.
+  for (const char* name : {"biopython/contig1.ace", "ugene/BL060C3.ace"}) {
+    SCOPED_TRACE(name);
+    const std::string path = testfiles::Fixture(name);
+    const std::vector<std::string> expected = SplitOnLF(testfiles::ReadFile(path));
+    ASSERT_FALSE(expected.empty());
 
-        std::ifstream is(path, std::ios::binary);
-        std::vector<std::string> lines;
-        std::string line;
-        while (GetLine(is, line))
-            lines.push_back(line);
-        EXPECT_EQ(lines, expected);
-    }
+    std::ifstream is(path, std::ios::binary);
+    std::vector<std::string> lines;
+    std::string line;
+    while (GetLine(is, line)) lines.push_back(line);
+    EXPECT_EQ(lines, expected);
+  }
 }

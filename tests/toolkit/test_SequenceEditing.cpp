@@ -102,7 +102,7 @@ TEST(SequenceBaseChecks, ClassifiesCharacters) {
 
 TEST(SequenceBaseChecks, OnlyUpperCaseBasesIsABitTest) {
   const std::vector<std::pair<std::string, bool>> cases = {
-      {"ACGT", true}, {"", true}, {"ACGN", false}, {"ACG*", false},
+      {"ACGT", true},  {"", true},      {"ACGN", false}, {"ACG*", false},
       {"acgt", false}, {"ACGX", false}, {"ACG-", false}};
   for (const auto& [bases, expected] : cases)
     EXPECT_EQ(MakeSequence(bases).OnlyUpperCaseBases(), expected) << bases;
@@ -165,8 +165,12 @@ TEST(SequenceTransforms, TrimMasksOnlyInsideTheSequence) {
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {1, 8, "XXGTACGTXX"},   {-1, 10, "ACGTACGTAC"}, {0, 9, "XCGTACGTAX"},
-      {20, -1, "XXXXXXXXXX"}, {-5, 0, "XXXXXXXXXX"},  {-1, -3, "ACGTACGTAC"},
+      {1, 8, "XXGTACGTXX"},
+      {-1, 10, "ACGTACGTAC"},
+      {0, 9, "XCGTACGTAX"},
+      {20, -1, "XXXXXXXXXX"},
+      {-5, 0, "XXXXXXXXXX"},
+      {-1, -3, "ACGTACGTAC"},
       {9223372036854775807L, 10, "XXXXXXXXXX"},
   };
   for (const Case& c : cases) {

@@ -102,10 +102,12 @@ TEST(SequencePositionMaps, RealConsensusMatchesItsQualityCount) {
   std::string line;
   Sequence consensus;
   int paddedLength = 0;
-  while (std::getline(in, line) && line.rfind("CO ", 0) != 0) {}
+  while (std::getline(in, line) && line.rfind("CO ", 0) != 0) {
+  }
   std::istringstream(line.substr(3)) >> line >> paddedLength;
   while (std::getline(in, line) && !line.empty()) consensus.ConcatenateString(line);
-  while (std::getline(in, line) && line.rfind("BQ", 0) != 0) {}
+  while (std::getline(in, line) && line.rfind("BQ", 0) != 0) {
+  }
   int qualities = 0;
   while (std::getline(in, line) && !line.empty()) {
     std::istringstream values(line);

@@ -45,16 +45,15 @@ TEST(SequenceQuality, CountsAndFindsHighQualityValues) {
     int expected;
   };
   const std::vector<Case> forward = {
-      {{10, 10, 25}, 0, 2}, {{25, 10, 30}, 1, 2}, {{10, 10, 10}, 0, 2},
+      {{10, 10, 25}, 0, 2}, {{25, 10, 30}, 1, 2},  {{10, 10, 10}, 0, 2},
       {{30, 30, 30}, 5, 2}, {{30, 30, 30}, -1, 2}, {{}, 0, -1},
   };
   for (const Case& c : forward)
     EXPECT_EQ(MakeQuality(c.values).FindPhred20(c.start), c.expected) << "start " << c.start;
 
   const std::vector<Case> backward = {
-      {{25, 10, 10}, 2, 0}, {{10, 10, 10}, 2, 0}, {{10, 30, 25}, 1, 1},
-      {{10, 30, 25}, -1, 0}, {{10, 30, 25}, 3, 2}, {{10, 30, 10}, 100, 1},
-      {{}, 0, 0},
+      {{25, 10, 10}, 2, 0}, {{10, 10, 10}, 2, 0},   {{10, 30, 25}, 1, 1}, {{10, 30, 25}, -1, 0},
+      {{10, 30, 25}, 3, 2}, {{10, 30, 10}, 100, 1}, {{}, 0, 0},
   };
   for (const Case& c : backward)
     EXPECT_EQ(MakeQuality(c.values).RFindPhred20(c.start), c.expected) << "start " << c.start;
@@ -71,9 +70,8 @@ TEST(SequenceQuality, TrimZeroesOnlyInsideTheRecord) {
     std::vector<int> expected;
   };
   const std::vector<Case> cases = {
-      {0, 3, {0, 30, 30, 0, 0}},     {-1, 5, {30, 30, 30, 30, 30}},
-      {9, -1, {0, 0, 0, 0, 0}},      {1, 4, {0, 0, 30, 30, 0}},
-      {-4, 0, {0, 0, 0, 0, 0}},
+      {0, 3, {0, 30, 30, 0, 0}}, {-1, 5, {30, 30, 30, 30, 30}}, {9, -1, {0, 0, 0, 0, 0}},
+      {1, 4, {0, 0, 30, 30, 0}}, {-4, 0, {0, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     SequenceQuality q = MakeQuality({30, 30, 30, 30, 30});

@@ -16,8 +16,8 @@ TEST(SequenceSearch, FindIsCaseSensitiveAndLeftmost) {
     std::string pattern;
     int expected;
   };
-  const std::vector<Case> cases = {
-      {"AC", 0}, {"TAC", 3}, {"gt", 6}, {"GT", 2}, {"acg", -1}, {"ACGTACgtA", -1}, {"", 0}};
+  const std::vector<Case> cases = {{"AC", 0},   {"TAC", 3},        {"gt", 6}, {"GT", 2},
+                                   {"acg", -1}, {"ACGTACgtA", -1}, {"", 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(s.Find(MakeSequence(c.pattern)), c.expected) << c.pattern;
     EXPECT_EQ(s.Find(c.pattern.data(), c.pattern.data() + c.pattern.size()), c.expected);

@@ -12,8 +12,8 @@
 
 #include "AceFile.h"
 #include "HandMadeContig.h"
-#include "TestFiles.h"
 #include "OutputCapture.h"
+#include "TestFiles.h"
 
 using handmade::MakeContig;
 using handmade::MakeQuality;
@@ -25,10 +25,13 @@ namespace {
 // first three characters hang off the left end and its last four lie on
 // columns 0..3; r2 lies on columns 7..11, the last two past the right end.
 Contig ThreeReadContig() {
-  return MakeContig("ACGT*ACGTA", {{"gnl|ti|1", 1, "ACGT*A"}, {"BAC1", -2, "TTTACGT"}, {"xgnlx", 8, "GTAAA"}});
+  return MakeContig("ACGT*ACGTA",
+                    {{"gnl|ti|1", 1, "ACGT*A"}, {"BAC1", -2, "TTTACGT"}, {"xgnlx", 8, "GTAAA"}});
 }
 
-std::int64_t Sum(const vector<int>& v) { return std::accumulate(v.begin(), v.end(), std::int64_t{0}); }
+std::int64_t Sum(const vector<int>& v) {
+  return std::accumulate(v.begin(), v.end(), std::int64_t{0});
+}
 
 }  // namespace
 
@@ -56,7 +59,8 @@ TEST(ReadCoverage, TrimmedCoverageCountsOnlyOffsetsInsideEachReadTrim) {
   contig.mReadTrimStart = {1, -1, 0};
   contig.mReadTrimEnd = {4, -1, 1};
   const vector<int> expected{0, 1, 1, 1, 1, 0, 0, 1, 1, 0};
-  for (int c = 0; c < contig.size(); ++c) EXPECT_EQ(contig.CalcCoverageTrimmed(c), expected[c]) << c;
+  for (int c = 0; c < contig.size(); ++c)
+    EXPECT_EQ(contig.CalcCoverageTrimmed(c), expected[c]) << c;
   EXPECT_FLOAT_EQ(contig.CalcAverageTrimmedCoverage(), 0.6f);
 
   // A read without trim entries has no trimmed part.
@@ -145,7 +149,12 @@ TEST(HQDiscrepancy, CountsHighQualityBasesThatDifferFromTheConsensus) {
       {"a base against a pad column", "A*AA", "AAAA", 1, {30, 30, 30, 30}, {0, 1, 0, 0}},
       {"a read pad of quality 30", "AAAA", "A*AA", 1, {30, 30, 30, 30}, {0, 1, 0, 0}},
       {"a read pad of quality 0", "AAAA", "A*AA", 1, {30, 0, 30, 30}, {0, 0, 0, 0}},
-      {"bases off both ends are skipped", "AAAA", "TTTTTT", 0, {30, 30, 30, 30, 30, 30}, {1, 1, 1, 1}},
+      {"bases off both ends are skipped",
+       "AAAA",
+       "TTTTTT",
+       0,
+       {30, 30, 30, 30, 30, 30},
+       {1, 1, 1, 1}},
       {"offsets beyond the record are skipped", "AAAA", "TTTT", 1, {30, 30}, {1, 1, 0, 0}},
   };
   for (const Case& c : cases) {
@@ -189,7 +198,8 @@ TEST_P(CoverageOnFixtures, ArraysAgreeWithTheColumnCountsAndTheReads) {
     ASSERT_EQ(bac.size(), coverage.size());
     for (std::size_t c = 0; c < coverage.size(); ++c) {
       ASSERT_EQ(wgs[c] + bac[c], coverage[c]) << contig.mName << " column " << c;
-      ASSERT_EQ(contig.CalcCoverage(static_cast<int>(c)), coverage[c]) << contig.mName << " column " << c;
+      ASSERT_EQ(contig.CalcCoverage(static_cast<int>(c)), coverage[c])
+          << contig.mName << " column " << c;
     }
     // Read characters that fall inside the consensus, counted from the reads.
     std::int64_t inside = 0;
@@ -226,7 +236,8 @@ TEST(CoverageOnRealFiles, ConsedSampleDepthsFromItsAFAndRDLines) {
 
 TEST(CoverageOnRealFiles, QualityArraysWithTheProjectQualityFile) {
   AceFile ace;
-  handmade::LoadAce(ace, testfiles::Fixture("bioperl/consed_project/test_project.fasta.screen.ace.1"));
+  handmade::LoadAce(ace,
+                    testfiles::Fixture("bioperl/consed_project/test_project.fasta.screen.ace.1"));
   ASSERT_EQ(ace.size(), 1);
   testsupport::CaptureStderr();
   ace.BuildReadHash();
@@ -264,9 +275,8 @@ TEST(CoverageOnRealFiles, QualityArraysWithTheProjectQualityFile) {
 TEST(ReadCoverage, ExtremeAlignStartsStayWithinTheArrays) {
   const int kMax = std::numeric_limits<int>::max();
   const int kMin = std::numeric_limits<int>::min();
-  Contig contig = MakeContig("ACGT", {{"gnl|far right", kMax, "ACGT"},
-                                      {"far left", kMin, "ACGT"},
-                                      {"near", 2, "CG"}});
+  Contig contig = MakeContig(
+      "ACGT", {{"gnl|far right", kMax, "ACGT"}, {"far left", kMin, "ACGT"}, {"near", 2, "CG"}});
   for (int r = 0; r < 3; ++r) contig.mReadQuality.push_back(MakeQuality({30, 30, 30, 30}));
   contig.mReadTrimStart = {0, 0, 0};
   contig.mReadTrimEnd = {3, 3, 3};

@@ -36,10 +36,10 @@ TEST(MatchingBases, TrimmedCountKeepsToBothTheContigAndTheReadTrim) {
     int trimStart, trimEnd, expectedM, expectedN;
   };
   const std::vector<Case> cases{
-      {1, 4, 1, 1},     // m: columns 1..3 give C/C only; n: offset 3 on column 1
-      {-5, 20, 2, 1},   // columns outside the consensus are skipped
-      {-1, -1, 0, 0},   // no contig trim
-      {4, 1, 0, 0},     // start after end
+      {1, 4, 1, 1},    // m: columns 1..3 give C/C only; n: offset 3 on column 1
+      {-5, 20, 2, 1},  // columns outside the consensus are skipped
+      {-1, -1, 0, 0},  // no contig trim
+      {4, 1, 0, 0},    // start after end
   };
   for (const Case& c : cases) {
     contig.mTrimStart = c.trimStart;
@@ -55,7 +55,8 @@ TEST(MatchingBases, TrimmedCountKeepsToBothTheContigAndTheReadTrim) {
 }
 
 TEST(ReadNames, SubstringTestsOverAllReads) {
-  const Contig contig = MakeContig("ACGT", {{"gnl|ti|7", 1, "A"}, {"gnl|ti|8", 1, "A"}, {"K26-217c", 1, "A"}});
+  const Contig contig =
+      MakeContig("ACGT", {{"gnl|ti|7", 1, "A"}, {"gnl|ti|8", 1, "A"}, {"K26-217c", 1, "A"}});
   EXPECT_EQ(contig.CountReadsMatching("gnl|ti|"), 2);
   EXPECT_EQ(contig.CountReadsMatching("GNL"), 0);  // case-sensitive
   EXPECT_EQ(contig.CountReadsMatching(""), 3);
@@ -77,7 +78,7 @@ TEST(TrimmedDepadded, AppendsTheNonPadCharactersOfTheTrimmedRange) {
     std::string expected;
   };
   const std::vector<Case> cases{
-      {1, 5, "TTAC-G"},    // '-' is appended like a base
+      {1, 5, "TTAC-G"},  // '-' is appended like a base
       {-3, 100, "TTGAC-GT"},
       {-1, -1, "TT"},
   };
@@ -98,7 +99,8 @@ namespace {
 // 3..6; "second" has its first on column 0 and the rest on 1..2; "third" has
 // its first on column 6 and the rest on 7..9.
 Contig WindowContig() {
-  return MakeContig("ACGTACGTAC", {{"first", 3, "xAGTa"}, {"second", 1, "ACG"}, {"third", 7, "CXtA"}});
+  return MakeContig("ACGTACGTAC",
+                    {{"first", 3, "xAGTa"}, {"second", 1, "ACG"}, {"third", 7, "CXtA"}});
 }
 
 }  // namespace
@@ -123,7 +125,8 @@ TEST(WindowQueries, AReadsFirstCharacterNeverPlacesItInAWindow) {
     ASSERT_EQ(contig.GetNumReadsInWindow(c.from, c.to), static_cast<int>(c.names.size())) << window;
     for (std::size_t k = 0; k < c.names.size(); ++k)
       EXPECT_EQ(contig.GetWindowReadName(c.from, c.to, static_cast<int>(k)), c.names[k]) << window;
-    EXPECT_EQ(contig.GetWindowReadName(c.from, c.to, static_cast<int>(c.names.size())), "NOT FOUND");
+    EXPECT_EQ(contig.GetWindowReadName(c.from, c.to, static_cast<int>(c.names.size())),
+              "NOT FOUND");
     EXPECT_EQ(contig.GetWindowReadName(c.from, c.to, -1), "NOT FOUND");
   }
   EXPECT_EQ(contig.CalcCoverage(0), 1);  // the column count does include first characters
@@ -150,14 +153,14 @@ TEST(AlignedCharacter, MarksEachCaseOfReadColumnAndTrim) {
     char expected;
   };
   const std::vector<Case> cases{
-      {-1, 0, '#'}, {3, 0, '#'}, {3, 10, '#'},  // the read test comes first
-      {0, 10, '@'}, {0, 11, '@'},
-      {0, 1, '.'},  {0, 7, '.'},  {0, -1, '.'},  // off the read
-      {0, 2, '%'},                               // 'x' outside the trim
-      {0, 3, 'A'},  {0, 5, 'T'},  {0, 6, 'a'},   // inside the trim, as stored
-      {1, 0, '-'},  {1, 2, '-'},                 // trim -1/-1
-      {2, 7, '%'},  {2, 8, '-'},  {2, 6, '-'},   // no trim entries
+      {-1, 0, '#'}, {3, 0, '#'},  {3, 10, '#'},  // the read test comes first
+      {0, 10, '@'}, {0, 11, '@'}, {0, 1, '.'},  {0, 7, '.'}, {0, -1, '.'},  // off the read
+      {0, 2, '%'},                                                          // 'x' outside the trim
+      {0, 3, 'A'},  {0, 5, 'T'},  {0, 6, 'a'},  // inside the trim, as stored
+      {1, 0, '-'},  {1, 2, '-'},                // trim -1/-1
+      {2, 7, '%'},  {2, 8, '-'},  {2, 6, '-'},  // no trim entries
   };
   for (const Case& c : cases)
-    EXPECT_EQ(contig.GetAlignedCharacter(c.read, c.column), c.expected) << c.read << " @ " << c.column;
+    EXPECT_EQ(contig.GetAlignedCharacter(c.read, c.column), c.expected)
+        << c.read << " @ " << c.column;
 }

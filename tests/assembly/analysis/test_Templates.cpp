@@ -9,8 +9,8 @@
 
 #include "AceFile.h"
 #include "HandMadeContig.h"
-#include "TestFiles.h"
 #include "OutputCapture.h"
+#include "TestFiles.h"
 
 using handmade::MakeContig;
 using std::string;
@@ -18,7 +18,9 @@ using std::vector;
 
 namespace {
 
-string Template(const string& name, const string& extra = "") { return "TEMPLATE: " + name + " " + extra; }
+string Template(const string& name, const string& extra = "") {
+  return "TEMPLATE: " + name + " " + extra;
+}
 
 // A consensus of n columns.
 string Consensus(int n) { return string(static_cast<std::size_t>(n), 'A'); }
@@ -35,8 +37,9 @@ vector<int> Ones(int n, int first, int last, int value = 1) {
 
 // A 'U' read at 1 and a 'C' read at 500, 100 characters each, on 700 columns.
 Contig ProperPairContig(char flag1 = 'U', char flag2 = 'C') {
-  return MakeContig(Consensus(700), {{"r1", 1, Bases(100), flag1, Template("t1")},
-                                     {"r2", 500, Bases(100), flag2, Template("t1", "DIRECTION: rev")}});
+  return MakeContig(Consensus(700),
+                    {{"r1", 1, Bases(100), flag1, Template("t1")},
+                     {"r2", 500, Bases(100), flag2, Template("t1", "DIRECTION: rev")}});
 }
 
 struct Arrays {
@@ -96,7 +99,8 @@ TEST(TemplateRecords, ProperlyOrientedPair) {
 }
 
 TEST(TemplateRecords, WronglyOrientedPairsCountAsBadTemplates) {
-  for (const auto& [flag1, flag2] : vector<std::pair<char, char>>{{'C', 'U'}, {'U', 'U'}, {'C', 'C'}}) {
+  for (const auto& [flag1, flag2] :
+       vector<std::pair<char, char>>{{'C', 'U'}, {'U', 'U'}, {'C', 'C'}}) {
     Contig contig = ProperPairContig(flag1, flag2);
     const Arrays a = ComputeArrays(contig);
     ASSERT_EQ(contig.mTemplateInfo.size(), 1u);
@@ -154,8 +158,9 @@ TEST(TemplateRecords, KeysAreClampedAtZeroAndCutAtTheConsensusEnd) {
 }
 
 TEST(TemplateRecords, LoneReadGivesAnUnpairedRecordThatCountsNowhere) {
-  Contig contig = MakeContig(Consensus(100), {{"solo", 5, Bases(40), 'U', Template("t9", "INSERT_SIZE: 2000")},
-                                              {"other", 1, Bases(10), 'U'}});
+  Contig contig =
+      MakeContig(Consensus(100), {{"solo", 5, Bases(40), 'U', Template("t9", "INSERT_SIZE: 2000")},
+                                  {"other", 1, Bases(10), 'U'}});
   const Arrays a = ComputeArrays(contig);
   ASSERT_EQ(contig.mTemplateInfo.size(), 1u);
   const TemplateInfo& t = contig.mTemplateInfo[0];
@@ -174,8 +179,11 @@ TEST(TemplateRecords, LoneReadGivesAnUnpairedRecordThatCountsNowhere) {
 }
 
 TEST(TemplateRecords, InsertSizeIsTheNumberBehindTheKey) {
-  const vector<std::pair<string, int>> cases{
-      {"INSERT_SIZE: 2000", 2000}, {"INSERT_SIZE:2500", 2500}, {"INSERT_SIZE:-40", -40}, {"no size here", 0}, {"INSERT_SIZE:", 0}};
+  const vector<std::pair<string, int>> cases{{"INSERT_SIZE: 2000", 2000},
+                                             {"INSERT_SIZE:2500", 2500},
+                                             {"INSERT_SIZE:-40", -40},
+                                             {"no size here", 0},
+                                             {"INSERT_SIZE:", 0}};
   for (const auto& [text, expected] : cases) {
     Contig contig = MakeContig(Consensus(10), {{"r", 1, "AC", 'U', Template("t", text)}});
     vector<TemplateInfo> records;
@@ -252,16 +260,18 @@ TEST(TemplatePairChoice, TiesAndInsertSizeFollowTheTemplateEntryOrder) {
 
   // The insert size comes from the first read of the chosen pair (the U read),
   // not from the first entry nor from read 1.
-  Contig chosen = MakeContig(Consensus(600), {{"C0", 400, Bases(100), 'C', Template("t", "INSERT_SIZE: 1000")},
-                                              {"U", 1, Bases(100), 'U', Template("t", "INSERT_SIZE: 3000")},
-                                              {"C2", 400, Bases(100), 'C', Template("t", "INSERT_SIZE: 2000")}});
+  Contig chosen = MakeContig(Consensus(600),
+                             {{"C0", 400, Bases(100), 'C', Template("t", "INSERT_SIZE: 1000")},
+                              {"U", 1, Bases(100), 'U', Template("t", "INSERT_SIZE: 3000")},
+                              {"C2", 400, Bases(100), 'C', Template("t", "INSERT_SIZE: 2000")}});
   chosen.GetTemplateInfo(records);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].mRead2Name, "C0");
   EXPECT_EQ(records[0].mInsertSize, 3000);
 
-  Contig pair = MakeContig(Consensus(700), {{"right", 500, Bases(100), 'C', Template("t", "INSERT_SIZE: 1500")},
-                                            {"left", 1, Bases(100), 'U', Template("t", "INSERT_SIZE: 900")}});
+  Contig pair = MakeContig(Consensus(700),
+                           {{"right", 500, Bases(100), 'C', Template("t", "INSERT_SIZE: 1500")},
+                            {"left", 1, Bases(100), 'U', Template("t", "INSERT_SIZE: 900")}});
   pair.GetTemplateInfo(records);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].mRead1Name, "left");

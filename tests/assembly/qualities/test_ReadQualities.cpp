@@ -10,10 +10,10 @@
 
 #include "AceFile.h"
 #include "CLibraryAdditions.h"
+#include "OutputCapture.h"
 #include "ParseUtils.h"
 #include "TestFiles.h"
 #include "gzstream.h"
-#include "OutputCapture.h"
 
 using testsupport::CaptureStderr;
 using testsupport::CaptureStdout;
@@ -31,8 +31,7 @@ struct PlacedRead {
 };
 
 // Appends a contig holding the given reads, all placed at column 1.
-Contig& AddContig(AceFile& ace, const std::string& name,
-                  const std::vector<PlacedRead>& reads,
+Contig& AddContig(AceFile& ace, const std::string& name, const std::vector<PlacedRead>& reads,
                   const std::string& consensus = "ACGT") {
   Contig contig;
   contig.mName = name;
@@ -56,9 +55,7 @@ void LoadQualities(AceFile& ace, const std::string& text) {
   ace.GetReadsQuality(in);
 }
 
-Values ValuesOf(const SequenceQuality& quality) {
-  return Values(quality.begin(), quality.end());
-}
+Values ValuesOf(const SequenceQuality& quality) { return Values(quality.begin(), quality.end()); }
 
 Values ReadValues(const AceFile& ace, int contig, int read) {
   return ValuesOf(ace[contig].mReadQuality.at(read));
@@ -93,8 +90,7 @@ TEST(GetNextQuality, SplitsTheHeaderIntoNameAndDescription) {
 
 TEST(GetNextQuality, WalksRecordsAndTakesOnlyIntegerFields) {
   // Blank lines, trailing blanks and the final line feed add no values.
-  std::istringstream in(
-      ">a first\n10 20  \n\n 30\t-4\n>b\n>c\n5\n6  \n\n");
+  std::istringstream in(">a first\n10 20  \n\n 30\t-4\n>b\n>c\n5\n6  \n\n");
   AceFile ace;
   SequenceQuality quality;
   quality.push_back(99);  // a reused record starts empty
@@ -130,8 +126,7 @@ TEST(GetNextQuality, ConvertsFieldsAsTheLineConverterDoes) {
       {"\r5 x 9\r", {5, 0, 9}},
       {"- + 3-4 0x1F 1.5 4a 12x", {0, 0, 3, 0, 1, 4, 12}},
       {"  007\t\t8  ", {7, 8}},
-      {"2147483647 2147483648 -2147483648 -2147483649",
-       {INT_MAX, INT_MAX, INT_MIN, INT_MIN}},
+      {"2147483647 2147483648 -2147483648 -2147483649", {INT_MAX, INT_MAX, INT_MIN, INT_MIN}},
       {"99999999999999999999999 -99999999999999999999999", {INT_MAX, INT_MIN}},
       {"\v\f-12 +-3 -\r4", {-12, 0, 0}},
   };
@@ -245,8 +240,7 @@ TEST(GetReadsQuality, SurplusValuesAreDroppedAndMissingOnesReported) {
   CaptureStderr();
   ace.CopyBQToQuality();
   ace.AddFakeQualityValues();
-  EXPECT_EQ(GetCapturedStderr(),
-            "\t Forcing size to match: short readsize=4 qual size=2\n");
+  EXPECT_EQ(GetCapturedStderr(), "\t Forcing size to match: short readsize=4 qual size=2\n");
   EXPECT_EQ(ReadValues(ace, 0, 1), (Values{0, 0, 0, 0}));
   EXPECT_EQ(ReadValues(ace, 0, 0), (Values{1, 2, 3, 4}));
 }
@@ -299,9 +293,8 @@ TEST(GetReadsQuality, SizesReadRecordsAndKeepsTheirContent) {
 
 TEST(GetReadsQuality, ReadsGzipAndPlainFilesAlike) {
   const std::string text = ">r1 gz\n10 20 30 40\n>r2\n5 6\n";
-  for (const std::string& path :
-       {testfiles::WriteGzipFile("reads.qual.gz", text),
-        testfiles::WriteFile("reads.qual", text)}) {
+  for (const std::string& path : {testfiles::WriteGzipFile("reads.qual.gz", text),
+                                  testfiles::WriteFile("reads.qual", text)}) {
     SCOPED_TRACE(path);
     AceFile ace;
     AddContig(ace, "c1", {{"r1", "AC*GT", 'C'}, {"r2", "AC", 'U'}});
@@ -334,8 +327,7 @@ TEST(BuildReadHash, IndexesEveryPlacedRead) {
 
   std::multiset<int> contigsOfA;
   const auto range = ace.mReadContigs.equal_range("a");
-  for (auto entry = range.first; entry != range.second; ++entry)
-    contigsOfA.insert(entry->second);
+  for (auto entry = range.first; entry != range.second; ++entry) contigsOfA.insert(entry->second);
   EXPECT_EQ(contigsOfA, (std::multiset<int>{0, 1, 1}));
   EXPECT_EQ(ace.mReadContigs.size(), 5u);
   EXPECT_EQ(ace[1].mReadIdxMap["a"], 2);  // the later of two reads
@@ -362,8 +354,8 @@ TEST(AttachReadQuality, StaleIndexEntriesArePassedOver) {
   AceFile ace;
   AddContig(ace, "c1", {{"r1", "AC", 'U'}});
   ace.BuildReadHash();
-  ace.mReadContigs.insert("r1", 7);    // no such contig
-  ace[0].mReadIdxMap["r1"] = 5;        // no such read
+  ace.mReadContigs.insert("r1", 7);  // no such contig
+  ace[0].mReadIdxMap["r1"] = 5;      // no such read
   ace.SizeReadQualities();
   SequenceQuality quality;
   quality.mName = "r1";
@@ -433,9 +425,7 @@ TEST(AddFakeQualityValues, ForcesContigRecordsToTheConsensusLength) {
   };
   const Values seven20(7, 20);
   const Case cases[] = {
-      {{1, 2, 3, 4, 5},
-       "Forcing quality size match:c1 size=7 qual size=5 BQ.size=2\n",
-       seven20},
+      {{1, 2, 3, 4, 5}, "Forcing quality size match:c1 size=7 qual size=5 BQ.size=2\n", seven20},
       {{}, "", seven20},
       {{1, 2, 3, 4, 5, 6, 7}, "", {1, 2, 3, 4, 5, 6, 7}},
   };
@@ -464,9 +454,8 @@ TEST(AddFakeQualityValues, GivesMissingContigRecordsTwenties) {
 
 TEST(AddFakeQualityValues, ForcesReadRecordsToTheReadLength) {
   AceFile ace;
-  Contig& contig = AddContig(
-      ace, "c1", {{"r1", "AC*G", 'U'}, {"r2", "ACG", 'U'}, {"r3", "AC", 'U'}},
-      "ACG");
+  Contig& contig =
+      AddContig(ace, "c1", {{"r1", "AC*G", 'U'}, {"r2", "ACG", 'U'}, {"r3", "AC", 'U'}}, "ACG");
   contig.mConsensusQuality.assign({30, 30, 30});
   contig.mReadQuality.resize(2);
   contig.mReadQuality[0].assign({9, 9});
@@ -487,8 +476,7 @@ TEST(AddFakeQualityValues, ForcesReadRecordsToTheReadLength) {
   ace[0].mReads.pop_back();
   CaptureStderr();
   ace.AddFakeQualityValues();
-  EXPECT_EQ(GetCapturedStderr(),
-            "Forcing size match: c1 read size=2c1 quality size=3\n");
+  EXPECT_EQ(GetCapturedStderr(), "Forcing size match: c1 read size=2c1 quality size=3\n");
   EXPECT_EQ(ace[0].mReadQuality.size(), 2u);
 }
 
@@ -498,8 +486,7 @@ TEST(AddFakeQualityValues, ForcesReadRecordsToTheReadLength) {
 // the assembly places ML4924F as 'U' and ML4924R as 'C', without pads.
 TEST(RealQualityFile, AttachesTheRecordsOfThePlacedReads) {
   AceFile ace;
-  ASSERT_GE(ace.Open(testfiles::Fixture(
-                "bioperl/consed_project/test_project.fasta.screen.ace.1")),
+  ASSERT_GE(ace.Open(testfiles::Fixture("bioperl/consed_project/test_project.fasta.screen.ace.1")),
             0);
   ace.ReadContigBatch();
   ace.Close();
@@ -507,9 +494,7 @@ TEST(RealQualityFile, AttachesTheRecordsOfThePlacedReads) {
   ASSERT_EQ(ace[0].mReads.size(), 2u);
 
   ace.BuildReadHash();
-  igzstream in(testfiles::Fixture(
-                   "bioperl/consed_project/test_project.fasta.screen.qual")
-                   .c_str());
+  igzstream in(testfiles::Fixture("bioperl/consed_project/test_project.fasta.screen.qual").c_str());
   CaptureStderr();
   ace.GetReadsQuality(in);
   ace.CopyBQToQuality();
@@ -519,16 +504,14 @@ TEST(RealQualityFile, AttachesTheRecordsOfThePlacedReads) {
 
   const Values forward = ReadValues(ace, 0, 0);
   ASSERT_EQ(forward.size(), 734u);
-  EXPECT_EQ(Values(forward.begin(), forward.begin() + 5),
-            (Values{10, 16, 19, 19, 8}));
+  EXPECT_EQ(Values(forward.begin(), forward.begin() + 5), (Values{10, 16, 19, 19, 8}));
   EXPECT_EQ(Values(forward.end() - 5, forward.end()), (Values{10, 6, 6, 6, 6}));
   EXPECT_EQ(ace[0].mReadQuality[0].mDescription, "PHD_FILE: ML4924F.phd.1");
 
   // The complemented read holds its record back to front.
   const Values reverse = ReadValues(ace, 0, 1);
   ASSERT_EQ(reverse.size(), 763u);
-  EXPECT_EQ(Values(reverse.begin(), reverse.begin() + 5),
-            (Values{11, 16, 19, 12, 17}));
+  EXPECT_EQ(Values(reverse.begin(), reverse.begin() + 5), (Values{11, 16, 19, 12, 17}));
   EXPECT_EQ(Values(reverse.end() - 5, reverse.end()), (Values{8, 8, 6, 6, 6}));
 
   ASSERT_EQ(ace.mContigQualities.size(), 1u);

@@ -19,8 +19,7 @@ Contig MakeContig(const std::string& name, const Values& consensusQuality) {
   Contig contig;
   contig.mName = name;
   contig.ConcatenateString(std::string(consensusQuality.size(), 'A'));
-  contig.mConsensusQuality.assign(consensusQuality.begin(),
-                                  consensusQuality.end());
+  contig.mConsensusQuality.assign(consensusQuality.begin(), consensusQuality.end());
   return contig;
 }
 
@@ -108,27 +107,28 @@ TEST(CalculateReadTrims, TrimsByQualityAndMovesPastMaskedEnds) {
       {"nothing reaches", Bases(8), lowEnd, 31, -1, -1},
       {"X at 0..9", Bases(60, 0, std::string(10, 'X')), {}, 1, 10, 59},
       {"X at 0..9 and x at 55..59",
-       Bases(60, 0, std::string(10, 'X') + Bases(45) + "xxxxx"), {}, 1, 10, 54},
-      {"50 positions are never adjusted", Bases(50, 0, std::string(10, 'X')),
-       {}, 1, 0, 49},
+       Bases(60, 0, std::string(10, 'X') + Bases(45) + "xxxxx"),
+       {},
+       1,
+       10,
+       54},
+      {"50 positions are never adjusted", Bases(50, 0, std::string(10, 'X')), {}, 1, 0, 49},
       {"X at 49 is seen from the left", Bases(100, 49, "X"), {}, 1, 50, 99},
       {"X at L-49 is seen from the right", Bases(100, 51, "X"), {}, 1, 0, 50},
       {"X at L-50 is seen by neither scan", Bases(100, 50, "X"), {}, 1, 0, 99},
-      {"masked run inside the read", Bases(60, 5, "XX") , {}, 1, 7, 59},
-      {"a trim start inside the unmasked part stays",
-       Bases(60, 0, std::string(10, 'X')), lowStart, 20, 30, 59},
-      {"a trim end inside the unmasked part stays",
-       Bases(60, 55, "XXXXX"), lowEnd60, 20, 0, 39},
+      {"masked run inside the read", Bases(60, 5, "XX"), {}, 1, 7, 59},
+      {"a trim start inside the unmasked part stays", Bases(60, 0, std::string(10, 'X')), lowStart,
+       20, 30, 59},
+      {"a trim end inside the unmasked part stays", Bases(60, 55, "XXXXX"), lowEnd60, 20, 0, 39},
       {"only masked bases", std::string(60, 'X'), {}, 1, 0, 59},
-      {"start -1 moves, end -1 stays", Bases(60, 0, std::string(10, 'X')),
-       Values(60, 0), 1, 10, -1},
+      {"start -1 moves, end -1 stays", Bases(60, 0, std::string(10, 'X')), Values(60, 0), 1, 10,
+       -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     AceFile ace;
     Contig contig = MakeContig("c1", {});
-    const Values quality =
-        c.quality.empty() ? Values(c.bases.size(), 30) : c.quality;
+    const Values quality = c.quality.empty() ? Values(c.bases.size(), 30) : c.quality;
     AddRead(contig, "r1", c.bases, quality);
     ace.push_back(contig);
     ace.CalculateReadTrims(c.threshold);
@@ -185,27 +185,20 @@ TEST(IsBACName, MatchesFiveLettersDigitLetterFourDigits) {
     bool expected;
   };
   const Case cases[] = {
-      {"QRSTU1V2345", true},
-      {"qrstu1v2345xyz", true},
-      {"QRSTU1V234", false},
-      {"QRST11V2345", false},
-      {"QRSTU1V234X", false},
-      {"QRSTUXV2345", false},
-      {"QRSTU1V23-5", false},
-      {"", false},
-      {"\xC3\x89RSTU1V2345", false},
-      {"QRSTU\xD9V2345", false},
+      {"QRSTU1V2345", true},         {"qrstu1v2345xyz", true},
+      {"QRSTU1V234", false},         {"QRST11V2345", false},
+      {"QRSTU1V234X", false},        {"QRSTUXV2345", false},
+      {"QRSTU1V23-5", false},        {"", false},
+      {"\xC3\x89RSTU1V2345", false}, {"QRSTU\xD9V2345", false},
   };
   AceFile ace;
-  for (const Case& c : cases)
-    EXPECT_EQ(ace.IsBACName(c.name), c.expected) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(ace.IsBACName(c.name), c.expected) << c.name;
 }
 
 // A contig of 20 columns whose quality reaches 20 from column 3 to 16.
 Contig BACContig() {
   Values quality(20, 30);
-  quality[0] = quality[1] = quality[2] = quality[17] = quality[18] =
-      quality[19] = 0;
+  quality[0] = quality[1] = quality[2] = quality[17] = quality[18] = quality[19] = 0;
   return MakeContig("c1", quality);
 }
 
@@ -217,20 +210,18 @@ void SetReadTrim(Contig& contig, int start, int end) {
 struct BACSpan {
   int trimStart, trimEnd, bacStart, bacEnd, bacTrimStart, bacTrimEnd;
   bool operator==(const BACSpan& o) const {
-    return trimStart == o.trimStart && trimEnd == o.trimEnd &&
-           bacStart == o.bacStart && bacEnd == o.bacEnd &&
-           bacTrimStart == o.bacTrimStart && bacTrimEnd == o.bacTrimEnd;
+    return trimStart == o.trimStart && trimEnd == o.trimEnd && bacStart == o.bacStart &&
+           bacEnd == o.bacEnd && bacTrimStart == o.bacTrimStart && bacTrimEnd == o.bacTrimEnd;
   }
 };
 
 std::ostream& operator<<(std::ostream& os, const BACSpan& s) {
-  return os << s.trimStart << ' ' << s.trimEnd << ' ' << s.bacStart << ' '
-            << s.bacEnd << ' ' << s.bacTrimStart << ' ' << s.bacTrimEnd;
+  return os << s.trimStart << ' ' << s.trimEnd << ' ' << s.bacStart << ' ' << s.bacEnd << ' '
+            << s.bacTrimStart << ' ' << s.bacTrimEnd;
 }
 
 BACSpan SpanOf(const Contig& c) {
-  return {c.mTrimStart,  c.mTrimEnd,        c.mBACStart,
-          c.mBACEnd,     c.mBACTrimStart,   c.mBACTrimEnd};
+  return {c.mTrimStart, c.mTrimEnd, c.mBACStart, c.mBACEnd, c.mBACTrimStart, c.mBACTrimEnd};
 }
 
 BACSpan RunBACTrims(Contig contig) {

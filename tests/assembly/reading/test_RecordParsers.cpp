@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "AceFile.h"
-#include "ParseUtils.h"
 #include "OutputCapture.h"
+#include "ParseUtils.h"
 
 namespace {
 
@@ -27,10 +27,9 @@ TEST(ContainsWSPadded, FirstOccurrenceMustEndInWhitespace) {
     const char* line;
     bool expected;
   } cases[] = {
-      {"BQ", true},          {"BQ ", true},         {"BQ\t", true},
-      {"BQ\n", true},        {"BQX 1", false},      {"ABQ ", true},
-      {"BQX BQ", false},     {"", false},           {"bq", false},
-      {"BQ\r", false},  // a carriage return is an ordinary character
+      {"BQ", true},     {"BQ ", true},   {"BQ\t", true},    {"BQ\n", true},
+      {"BQX 1", false}, {"ABQ ", true},  {"BQX BQ", false}, {"", false},
+      {"bq", false},    {"BQ\r", false},  // a carriage return is an ordinary character
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ContainsWSPadded(c.line, "BQ"), c.expected) << "line: " << c.line;
@@ -103,8 +102,7 @@ TEST(FindSectionKey, LaterKeyBeforeTheKeyBeginsALaterSection) {
     bool found;
   } cases[] = {
       {"RD xBS 2 0 0", "BS", afterBS, false},  // a read named after the key
-      {"AF rBQ U 1", "BQ", afterBQ, false},
-      {"CO cRD 1 0 0 U", "RD", afterRD, false},
+      {"AF rBQ U 1", "BQ", afterBQ, false},     {"CO cRD 1 0 0 U", "RD", afterRD, false},
       {"BS 1 10 read.RD", "BS", afterBS, true},  // the key stands first
       {"RD xCO 2 0 0", "RD", afterRD, true},
   };

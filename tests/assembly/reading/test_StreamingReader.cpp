@@ -7,8 +7,8 @@
 #include <string>
 
 #include "AceFile.h"
-#include "TestFiles.h"
 #include "OutputCapture.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -69,11 +69,8 @@ TEST(StreamingReader, BatchesEndOnceMoreThan249ReadsAreHeld) {
     std::vector<int> results;    // of successive ReadContigBatch calls
     std::vector<int> nextAfter;  // mNextContig after each call
   } cases[] = {
-      {3, 10, {-1, -1}, {3, 3}},
-      {5, 100, {300, -1, -1}, {3, 5, 5}},
-      {2, 300, {300, -1}, {1, 2}},
-      {1, 250, {-1}, {1}},
-      {4, 125, {250, -1}, {2, 4}},
+      {3, 10, {-1, -1}, {3, 3}}, {5, 100, {300, -1, -1}, {3, 5, 5}}, {2, 300, {300, -1}, {1, 2}},
+      {1, 250, {-1}, {1}},       {4, 125, {250, -1}, {2, 4}},
   };
   for (const auto& c : cases) {
     AceFile ace;
