@@ -256,4 +256,18 @@ class AceFile : public std::vector<Contig> {
   void CalculateReadTrims(int threshold);
   bool IsBACName(std::string name);
   void CalculateBACContigTrims(int threshold);
+
+  // analysis/AssemblyStatistics.cpp: lengths, N50s, read counts and average
+  // coverages of the assembly, into the statistic members.
+  void ComputeAllContigStats();
+  int N50() const;
+  int N50Trimmed() const;
+  void GetSortedSizes(std::vector<int>& sizes) const;
+  void GetSortedSizesTrimmed(std::vector<int>& sizes) const;
+  void CalcAverageCoverage();
+  void CalcAverageCoverageTrimmed();
 };
+
+// analysis/AssemblyStatistics.cpp: the order of the sorted sizes, longest
+// first.
+bool Ace_lt_int(int a, int b);

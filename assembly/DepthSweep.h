@@ -1,5 +1,6 @@
-// Per-column depth from column ranges through a difference array, shared by
-// the per-column analyses.
+// Per-column depth from column ranges through a difference array, and depth
+// summed over a column range, shared by the per-column analyses and the
+// statistics.
 #pragma once
 
 #include <algorithm>
@@ -40,5 +41,17 @@ class DepthSweep {
  private:
   std::vector<std::int64_t> mDelta;
 };
+
+// Trimmed read depth (CalcCoverageTrimmed) summed over the columns
+// [firstColumn, endColumn), through the reads: each read adds the columns of
+// its trimmed part in the range, one step per read instead of one per read
+// and column.
+inline std::int64_t TrimmedDepthSum(const Contig& contig, std::int64_t firstColumn,
+                                    std::int64_t endColumn) {
+  std::int64_t sum = 0;
+  for (int r = 0, n = ReadsWithPlacement(contig); r < n; ++r)
+    sum += OnColumns(contig, r, TrimmedOffsets(contig, r), firstColumn, endColumn).length();
+  return sum;
+}
 
 }  // namespace readplacement

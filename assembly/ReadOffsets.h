@@ -43,12 +43,19 @@ struct OffsetRange {
   std::int64_t length() const { return empty() ? 0 : last - first; }
 };
 
+// The offsets of `offsets` whose columns lie in [firstColumn, endColumn),
+// which may reach beyond the consensus.
+inline OffsetRange OnColumns(const Contig& contig, int read, OffsetRange offsets,
+                             std::int64_t firstColumn, std::int64_t endColumn) {
+  const std::int64_t shift = static_cast<std::int64_t>(contig.mAlignStart[read]) - 1;
+  offsets.first = std::max<std::int64_t>(offsets.first, firstColumn - shift);
+  offsets.last = std::min<std::int64_t>(offsets.last, endColumn - shift);
+  return offsets;
+}
+
 // The offsets of `offsets` whose columns lie inside the consensus.
 inline OffsetRange OnConsensus(const Contig& contig, int read, OffsetRange offsets) {
-  const std::int64_t shift = static_cast<std::int64_t>(contig.mAlignStart[read]) - 1;
-  offsets.first = std::max<std::int64_t>(offsets.first, -shift);
-  offsets.last = std::min<std::int64_t>(offsets.last, contig.size() - shift);
-  return offsets;
+  return OnColumns(contig, read, offsets, 0, contig.size());
 }
 
 // Every offset of the read that lies on a consensus column.

@@ -17,8 +17,9 @@ set(ORBISK_ASSEMBLY_SOURCES
   ${PROJECT_SOURCE_DIR}/assembly/qualities/ReadIndex.cpp
   ${PROJECT_SOURCE_DIR}/assembly/qualities/ReadQualities.cpp
   ${PROJECT_SOURCE_DIR}/assembly/qualities/Trims.cpp
-  # per-column arrays, read queries and templates
+  # per-column arrays, read queries, templates and assembly statistics
   ${PROJECT_SOURCE_DIR}/assembly/analysis/AlignedCharacters.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/analysis/AssemblyStatistics.cpp
   ${PROJECT_SOURCE_DIR}/assembly/analysis/QualityDiscrepancies.cpp
   ${PROJECT_SOURCE_DIR}/assembly/analysis/ReadCoverage.cpp
   ${PROJECT_SOURCE_DIR}/assembly/analysis/ReadMatching.cpp

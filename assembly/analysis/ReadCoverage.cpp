@@ -93,10 +93,7 @@ float Contig::CalcAverageCoverage() const {
 }
 
 float Contig::CalcAverageTrimmedCoverage() const {
-  std::int64_t sum = 0;
-  for (int r = 0, n = ReadsWithPlacement(*this); r < n; ++r)
-    sum += OnConsensus(*this, r, TrimmedOffsets(*this, r)).length();
-  return Average(sum, size());
+  return Average(TrimmedDepthSum(*this, 0, size()), size());
 }
 
 float Contig::CalcAverageP20Coverage() const { return Average(P20BasesOfContig(*this), size()); }
