@@ -45,7 +45,8 @@ class BaseSegment {
 
 // One contig. The inherited Sequence is the padded consensus ('*' = pad) and
 // carries the contig name. Per-read arrays are indexed by read index; they
-// are filled at different times and may be shorter than mReads.
+// are filled at different times and may be shorter than mReads. The keeper
+// in ReadArrays.h is the one place that grows, shrinks and checks them.
 class Contig : public Sequence {
  public:
   int mLineWidth = 100;

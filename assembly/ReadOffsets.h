@@ -7,27 +7,22 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
-#include <limits>
 #include <vector>
 
 #include "AceFile.h"
+#include "ReadArrays.h"
 
 namespace readplacement {
 
-// Number of reads that have an entry in every per-read array a loop reads.
-inline int UsableReads(std::initializer_list<std::size_t> arraySizes) {
-  std::size_t n = std::min(arraySizes);
-  return static_cast<int>(std::min<std::size_t>(n, std::numeric_limits<int>::max()));
-}
-
+// Reads 0..n-1 have a read and an align start: the reads a per-column loop
+// can place.
 inline int ReadsWithPlacement(const Contig& contig) {
-  return UsableReads({contig.mReads.size(), contig.mAlignStart.size()});
+  return readarrays::ReadsWithEntries(contig, readarrays::kAlignStart);
 }
 
+// The trims lag behind the reads until read trims are computed.
 inline bool HasTrim(const Contig& contig, int read) {
-  return read >= 0 && static_cast<std::size_t>(read) < contig.mReadTrimStart.size() &&
-         static_cast<std::size_t>(read) < contig.mReadTrimEnd.size();
+  return readarrays::HasEntries(contig, read, readarrays::kTrims);
 }
 
 // Read offset of `read` at `column`.

@@ -4,6 +4,7 @@
 set(ORBISK_ASSEMBLY_SOURCES
   # the model itself
   ${PROJECT_SOURCE_DIR}/assembly/ModelLayoutChecks.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/ReadArrays.cpp
   # reading ACE and quality files
   ${PROJECT_SOURCE_DIR}/assembly/reading/ConsensusParsers.cpp
   ${PROJECT_SOURCE_DIR}/assembly/reading/ContigChain.cpp

@@ -8,9 +8,11 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AceFile.h"
+#include "ReadArrays.h"
 
 namespace {
 
@@ -38,11 +40,10 @@ Contig GenerateContig(int columns) {
     }
     read.mName = name;
     read.mDescription = "CHEM: term TEMPLATE: " + templ + " DIRECTION: fwd";
-    contig.mReads.push_back(read);
-    contig.mReadQuality.push_back(quality);
-    contig.mAlignStart.push_back(alignStart);
-    contig.mComplement.push_back(flag);
-    contig.RecordTemplateInfo(static_cast<int>(contig.mReads.size()) - 1);
+    readarrays::ReadEntries entries{std::move(read), alignStart, flag};
+    entries.quality = std::move(quality);
+    const std::size_t index = readarrays::AppendRead(contig, std::move(entries));
+    contig.RecordTemplateInfo(static_cast<int>(index));
   };
   for (int p = 0; p < pairs; ++p) {
     const std::string templ = "tpl" + std::to_string(p);

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "ReadArrays.h"
 #include "SaturatedInt.h"
 
 // Opening, batch reading and closing the one ACE file that an Ace reads.
@@ -57,8 +58,8 @@ std::unique_ptr<std::istream> OpenQualityFile(const std::string& path) {
 int CountFilledReadRecords(const AceFile& assembly) {
   int filled = 0;
   for (const Contig& contig : assembly) {
-    const size_t records = std::min(contig.mReads.size(), contig.mReadQuality.size());
-    for (size_t j = 0; j < records; ++j) filled += contig.mReadQuality[j].empty() ? 0 : 1;
+    const int records = readarrays::ReadsWithEntries(contig, readarrays::kReadQuality);
+    for (int j = 0; j < records; ++j) filled += contig.mReadQuality[j].empty() ? 0 : 1;
   }
   return filled;
 }

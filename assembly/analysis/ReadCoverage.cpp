@@ -6,6 +6,7 @@
 #include "AceFile.h"
 #include "BaseClasses.h"
 #include "DepthSweep.h"
+#include "ReadArrays.h"
 #include "ReadOffsets.h"
 #include "SaturatedInt.h"
 
@@ -26,7 +27,7 @@ std::int64_t P20BasesOnConsensus(const Contig& contig, int read) {
 }
 
 int ReadsWithQuality(const Contig& contig) {
-  return UsableReads({contig.mReads.size(), contig.mAlignStart.size(), contig.mReadQuality.size()});
+  return readarrays::ReadsWithEntries(contig, readarrays::kAlignStart | readarrays::kReadQuality);
 }
 
 // Quality-20 values of every read that fall on a consensus column.

@@ -10,6 +10,7 @@
 
 #include "AceFile.h"
 #include "ParseUtils.h"
+#include "ReadArrays.h"
 #include "ReadOffsets.h"
 #include "SaturatedInt.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 // Reads that have a name, a length, an align start and a 'U'/'C' flag.
 int ReadsWithTemplateFields(const Contig& contig) {
-  return UsableReads({contig.mReads.size(), contig.mAlignStart.size(), contig.mComplement.size()});
+  return readarrays::ReadsWithEntries(contig, readarrays::kPlacement);
 }
 
 int ReadLength(const Contig& contig, int read) {

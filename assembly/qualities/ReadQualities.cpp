@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "AceFile.h"
+#include "ReadArrays.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void ForceReadRecordCount(Contig& contig) {
   if (!contig.mReadQuality.empty())
     std::cerr << "Forcing size match: " << contig.mName << " read size=" << reads << contig.mName
               << " quality size=" << contig.mReadQuality.size() << '\n';
-  contig.mReadQuality.resize(reads);
+  readarrays::SizeToReads(contig, readarrays::kReadQuality);
 }
 
 // A read record of another length than its read becomes all 0s, a record
@@ -101,7 +102,7 @@ void ForceReadRecord(const Sequence& read, SequenceQuality& quality) {
 }  // namespace
 
 void AceFile::SizeReadQualities() {
-  for (Contig& contig : *this) contig.mReadQuality.resize(contig.mReads.size());
+  for (Contig& contig : *this) readarrays::SizeToReads(contig, readarrays::kReadQuality);
 }
 
 void AceFile::AttachReadQuality(const SequenceQuality& quality) {
@@ -114,15 +115,13 @@ void AceFile::AttachReadQuality(const SequenceQuality& quality) {
     const auto found = contig.mReadIdxMap.find(quality.mName);
     if (found == contig.mReadIdxMap.end()) continue;
     const int j = found->second;
-    if (j < 0 || static_cast<std::size_t>(j) >= contig.mReads.size() ||
-        static_cast<std::size_t>(j) >= contig.mReadQuality.size())
-      continue;
+    if (!readarrays::HasEntries(contig, j, readarrays::kReadQuality)) continue;
     SequenceQuality& target = contig.mReadQuality[j];
     if (!target.empty()) continue;  // an earlier record reached this read
 
     // A read without a flag is taken as uncomplemented.
     const bool complemented =
-        static_cast<std::size_t>(j) < contig.mComplement.size() && contig.mComplement[j] == 'C';
+        readarrays::HasEntries(contig, j, readarrays::kComplement) && contig.mComplement[j] == 'C';
     SpreadOverRead(quality, contig.mReads[j], complemented, target);
   }
 }

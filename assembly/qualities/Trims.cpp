@@ -7,6 +7,7 @@
 #include "AceFile.h"
 #include "AsciiClasses.h"
 #include "BaseClasses.h"
+#include "ReadArrays.h"
 
 namespace {
 
@@ -96,11 +97,9 @@ void FindBACSpan(AceFile& ace, const Contig& contig, int length, int& start, int
   // The sums may leave the int range for extreme align starts.
   long long first = length;
   long long last = -1;
-  const std::size_t reads = contig.mReads.size();
-  for (std::size_t j = 0; j < reads; ++j) {
-    if (j >= contig.mAlignStart.size() || j >= contig.mReadTrimStart.size() ||
-        j >= contig.mReadTrimEnd.size())
-      continue;
+  const int reads =
+      readarrays::ReadsWithEntries(contig, readarrays::kAlignStart | readarrays::kTrims);
+  for (int j = 0; j < reads; ++j) {
     if (!ace.IsBACName(contig.mReads[j].mName)) continue;
     const long long align = contig.mAlignStart[j];
     const long long a = align + contig.mReadTrimStart[j];
@@ -130,8 +129,7 @@ void AceFile::CalculateReadTrims(int threshold) {
                 << " qualsize=" << contig.mReadQuality.size() << '\n';
       continue;
     }
-    contig.mReadTrimStart.resize(reads);
-    contig.mReadTrimEnd.resize(reads);
+    readarrays::SizeToReads(contig, readarrays::kTrims);
     for (std::size_t j = 0; j < reads; ++j)
       TrimRead(contig.mReads[j], contig.mReadQuality[j], threshold, contig.mReadTrimStart[j],
                contig.mReadTrimEnd[j]);

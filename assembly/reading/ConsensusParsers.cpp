@@ -7,6 +7,7 @@
 #include "AsciiClasses.h"
 #include "CLibraryAdditions.h"
 #include "ParseUtils.h"
+#include "ReadArrays.h"
 
 namespace {
 
@@ -79,9 +80,7 @@ std::string AceFile::ParseCO(std::istream& is, std::string& line, int& contig) {
   }
   Contig& c = (*this)[contig];
   c.clear();
-  c.mReads.clear();
-  c.mAlignStart.clear();
-  c.mComplement.clear();
+  readarrays::Resize(c, readarrays::kPlacement, 0);
 
   int next = 0;
   c.mName = GetNextWSDelimitedString(line, 2, next);

@@ -3,20 +3,19 @@
 #include "AceFile.h"
 #include "CLibraryAdditions.h"
 #include "ParseUtils.h"
+#include "ReadArrays.h"
 
 std::string AceFile::ParseAF(std::istream& is, std::string& line, int& contig) {
   if (contig < 0 || contig >= size()) return line;  // no such slot
   Contig& c = (*this)[contig];
   // The i-th AF line belongs to the i-th read; its read name is not used.
   for (std::size_t i = 0;; ++i) {
-    c.mReads.resize(i + 1);
-    c.mAlignStart.resize(i + 1);
-    c.mComplement.resize(i + 1);
     int next = 0;
     GetNextWSDelimitedString(line, 2, next);
     const std::string flag = GetNextWSDelimitedString(line, next, next);
-    c.mComplement[i] = flag.empty() ? '\0' : flag[0];
-    c.mAlignStart[i] = GetNextInteger(line, next, next);
+    const char complement = flag.empty() ? readarrays::kFillComplement : flag[0];
+    const int alignStart = GetNextInteger(line, next, next);
+    readarrays::PlaceRead(c, i, alignStart, complement);
 
     if (!GetLine(is, line)) {
       line.clear();

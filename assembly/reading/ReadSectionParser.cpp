@@ -6,6 +6,7 @@
 #include "AceFile.h"
 #include "CLibraryAdditions.h"
 #include "ParseUtils.h"
+#include "ReadArrays.h"
 
 namespace {
 
@@ -45,9 +46,7 @@ std::string AceFile::ParseRD(std::istream& is, std::string& line, int& contig) {
   while (true) {
     if (ContainsWSPadded(line, "RD")) {
       if (awaitingDS) ++read;
-      c.mReads.resize(read + 1);
-      Sequence& r = c.mReads[read];
-      r = Sequence();
+      Sequence& r = readarrays::StartRead(c, read);
       int next = 0;
       r.mName = GetNextWSDelimitedString(line, 2, next);
       ReserveAnnounced(r, line, next);
@@ -64,7 +63,7 @@ std::string AceFile::ParseRD(std::istream& is, std::string& line, int& contig) {
                   << std::endl;
       }
     } else if (ContainsWSPadded(line, "QA")) {
-      c.mQALines.push_back(line);
+      readarrays::AppendQALine(c, line);
     } else if (ContainsWSPadded(line, "CO")) {
       return line;
     }

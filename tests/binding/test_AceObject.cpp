@@ -4,9 +4,11 @@
 
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "OutputCapture.h"
+#include "ReadArrays.h"
 #include "TestFiles.h"
 #include "VRX.h"
 #include "VRX_wrap.h"
@@ -71,9 +73,7 @@ void AddRead(Contig& contig, const std::string& name, const std::string& bases, 
   Sequence read;
   read.mName = name;
   read.insert(read.end(), bases.begin(), bases.end());
-  contig.mReads.push_back(read);
-  contig.mAlignStart.push_back(start);
-  contig.mComplement.push_back('U');
+  readarrays::AppendRead(contig, {std::move(read), start, 'U'});
 }
 
 TEST(AceBadTemplates, EndPointsFollowOrientationAndListEachLine) {

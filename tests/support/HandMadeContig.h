@@ -2,10 +2,13 @@
 // real assembler files.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AceFile.h"
+#include "ReadArrays.h"
 #include "TestFiles.h"
 
 namespace handmade {
@@ -25,15 +28,14 @@ inline Sequence MakeSequence(const std::string& bases, const std::string& name =
   return s;
 }
 
-// Appends a read to every per-read array the parsers fill and records its
+// Appends a read with the entries the parsers give it and records its
 // template, as the ACE reader does.
 inline void AddRead(Contig& contig, const HandRead& layout) {
   Sequence read = MakeSequence(layout.bases, layout.name);
   read.mDescription = layout.description;
-  contig.mReads.push_back(read);
-  contig.mAlignStart.push_back(layout.alignStart);
-  contig.mComplement.push_back(layout.complement);
-  contig.RecordTemplateInfo(static_cast<int>(contig.mReads.size()) - 1);
+  const std::size_t index =
+      readarrays::AppendRead(contig, {std::move(read), layout.alignStart, layout.complement});
+  contig.RecordTemplateInfo(static_cast<int>(index));
 }
 
 inline Contig MakeContig(const std::string& consensus, const std::vector<HandRead>& reads) {

@@ -6,12 +6,14 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AceFile.h"
 #include "CLibraryAdditions.h"
 #include "OutputCapture.h"
 #include "ParseUtils.h"
+#include "ReadArrays.h"
 #include "TestFiles.h"
 #include "gzstream.h"
 
@@ -40,9 +42,7 @@ Contig& AddContig(AceFile& ace, const std::string& name, const std::vector<Place
     Sequence read;
     read.mName = placed.name;
     read.ConcatenateString(placed.bases);
-    contig.mReads.push_back(read);
-    contig.mComplement.push_back(placed.complement);
-    contig.mAlignStart.push_back(1);
+    readarrays::AppendRead(contig, {std::move(read), 1, placed.complement});
   }
   ace.push_back(contig);
   return ace.back();

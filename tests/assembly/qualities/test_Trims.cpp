@@ -3,10 +3,12 @@
 
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AceFile.h"
 #include "OutputCapture.h"
+#include "ReadArrays.h"
 
 using testsupport::CaptureStderr;
 using testsupport::GetCapturedStderr;
@@ -28,11 +30,10 @@ void AddRead(Contig& contig, const std::string& name, const std::string& bases,
   Sequence read;
   read.mName = name;
   read.ConcatenateString(bases);
-  contig.mReads.push_back(read);
-  contig.mReadQuality.resize(contig.mReads.size());
-  contig.mReadQuality.back().assign(quality.begin(), quality.end());
-  contig.mAlignStart.push_back(alignStart);
-  contig.mComplement.push_back('U');
+  readarrays::ReadEntries entries{std::move(read), alignStart, 'U'};
+  entries.quality.emplace();
+  entries.quality->assign(quality.begin(), quality.end());
+  readarrays::AppendRead(contig, std::move(entries));
 }
 
 // `length` bases of 'A' with `mask` written from offset `at` on.

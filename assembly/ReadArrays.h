@@ -1,0 +1,170 @@
+// The keeper of a contig's per-read arrays: mReads, mReadQuality, mAlignStart,
+// mComplement, mReadTrimStart, mReadTrimEnd and mQALines, entry i of each
+// belonging to read i. Everything that grows or shrinks them goes through
+// here, and so does every question of which reads have an entry.
+//
+// The arrays fill at different times. The AF and RD records give the
+// placement arrays (mReads, mAlignStart, mComplement), which hold one entry
+// per read once a contig is read. The others lag: mQALines grows as QA lines
+// come, mReadQuality is sized when qualities are loaded and the trim arrays
+// when read trims are computed; until then they are shorter than mReads
+// (usually empty). Appending reads without qualities leaves them short again.
+// Readers of a lagging array ask ReadsWithEntries or HasEntries rather than
+// guard on sizes of their own.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "AceFile.h"
+
+namespace readarrays {
+
+// One of the seven arrays; or-ed together they name a set of them.
+enum ReadArray : unsigned {
+  kReads = 1u << 0,
+  kReadQuality = 1u << 1,
+  kAlignStart = 1u << 2,
+  kComplement = 1u << 3,
+  kReadTrimStart = 1u << 4,
+  kReadTrimEnd = 1u << 5,
+  kQALines = 1u << 6,
+};
+using ReadArraySet = unsigned;
+
+// What the AF and RD records of a read give.
+inline constexpr ReadArraySet kPlacement = kReads | kAlignStart | kComplement;
+inline constexpr ReadArraySet kTrims = kReadTrimStart | kReadTrimEnd;
+// The arrays that may hold fewer entries than mReads for a while.
+inline constexpr ReadArraySet kLagging = kReadQuality | kTrims | kQALines;
+inline constexpr ReadArraySet kAllArrays = kPlacement | kLagging;
+
+// Entries that an array gains without a value of its own: an empty read,
+// quality record or QA line, align start and trims 0, the NUL flag.
+inline constexpr int kFillAlignStart = 0;
+inline constexpr char kFillComplement = '\0';
+inline constexpr int kFillTrim = 0;
+
+struct ReadTrim {
+  int start = kFillTrim;
+  int end = kFillTrim;
+};
+
+// One read's entries, as an append takes them. The placement is always
+// written; an absent lagging entry leaves its array as it is.
+struct ReadEntries {
+  ReadEntries() = default;
+  // The entries the AF and RD records give.
+  ReadEntries(Sequence placed, int start, char flag)
+      : read(std::move(placed)), alignStart(start), complement(flag) {}
+
+  Sequence read;
+  int alignStart = kFillAlignStart;
+  char complement = kFillComplement;
+  std::optional<SequenceQuality> quality;
+  std::optional<ReadTrim> trim;
+  std::optional<std::string> qaLine;
+};
+
+// ---- Growing and shrinking --------------------------------------------------
+
+// Brings each array of `arrays` to exactly `count` entries: surplus entries
+// are cut, missing ones take the fill values.
+void Resize(Contig& contig, ReadArraySet arrays, std::size_t count);
+
+// Brings each array of `arrays` to one entry per read of mReads.
+inline void SizeToReads(Contig& contig, ReadArraySet arrays) {
+  Resize(contig, arrays, contig.mReads.size());
+}
+
+// Appends a read as read k = the read count before the call, and returns k.
+// Each array it writes is first brought to exactly k entries, so that entry
+// k is the new read's whatever the array held before.
+std::size_t AppendRead(Contig& contig, ReadEntries entries);
+
+// A copy of every entry of `read`, the fill value where an array has none:
+// what copying a read into another contig appends there.
+ReadEntries EntriesOf(const Contig& contig, std::size_t read);
+
+// Removes entry `read` from each array that has one; later entries move down
+// by one. The read-name index and the template maps are not touched: they
+// still hold the old indexes until the caller rebuilds them.
+void EraseRead(Contig& contig, std::size_t read);
+
+// The AF line of read `read`: the placement arrays are brought to exactly
+// read + 1 entries (an existing read entry keeps what it holds) and entry
+// `read` takes the align start and flag.
+void PlaceRead(Contig& contig, std::size_t read, int alignStart, char complement);
+
+// The RD line of read `read`: mReads alone is brought to exactly read + 1
+// entries and entry `read` starts afresh as an empty read, which is returned
+// for its name and bases. The AF run may have given more or fewer reads.
+Sequence& StartRead(Contig& contig, std::size_t read);
+
+// A QA line, kept verbatim in file order.
+void AppendQALine(Contig& contig, const std::string& line);
+
+// ---- Which reads have entries -----------------------------------------------
+
+// Entries in one array.
+inline std::size_t EntryCount(const Contig& contig, ReadArray array) {
+  switch (array) {
+    case kReads:
+      return contig.mReads.size();
+    case kReadQuality:
+      return contig.mReadQuality.size();
+    case kAlignStart:
+      return contig.mAlignStart.size();
+    case kComplement:
+      return contig.mComplement.size();
+    case kReadTrimStart:
+      return contig.mReadTrimStart.size();
+    case kReadTrimEnd:
+      return contig.mReadTrimEnd.size();
+    case kQALines:
+      return contig.mQALines.size();
+  }
+  return 0;
+}
+
+// Reads 0..n-1 have an entry in mReads and in every array of `arrays`: n,
+// held at the int limit, for loops over the reads that read those arrays.
+inline int ReadsWithEntries(const Contig& contig, ReadArraySet arrays) {
+  std::size_t n = contig.mReads.size();
+  for (unsigned bit = kReadQuality; bit <= kQALines; bit <<= 1)
+    if ((arrays & bit) != 0) n = std::min(n, EntryCount(contig, static_cast<ReadArray>(bit)));
+  return static_cast<int>(std::min<std::size_t>(n, std::numeric_limits<int>::max()));
+}
+
+// Read `read` has an entry in mReads and in every array of `arrays`.
+inline bool HasEntries(const Contig& contig, int read, ReadArraySet arrays) {
+  return read >= 0 && read < ReadsWithEntries(contig, arrays);
+}
+
+// ---- Agreement --------------------------------------------------------------
+
+// How far a contig is expected to be filled.
+enum class Stage {
+  // As the record parsers or an append leave it: the placement arrays hold
+  // one entry per read, the lagging arrays at most one (the two trim arrays
+  // as many as each other), and the read-name index may lack reads.
+  kAsRead,
+  // After qualities and trims: all seven arrays hold one entry per read and
+  // the read-name index holds every read name.
+  kComplete,
+};
+
+// The first disagreement between the per-read arrays, the read-name index
+// (mReadIdxMap) and the template maps (mTemplateReads, mReadTemplate,
+// mReadDirection) of a contig at `stage`, as one line of text; empty when
+// they agree. In either stage every index and template entry must name a read
+// the contig holds: an index entry the read of that name (the later of two),
+// a template pair a read that mReadTemplate puts in that template, a
+// direction 0 or 1 of an existing read.
+std::string FirstDisagreement(const Contig& contig, Stage stage);
+
+}  // namespace readarrays
