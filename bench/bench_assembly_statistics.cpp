@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "AceFile.h"
+#include "ReadArrays.h"
 
 namespace {
 
@@ -32,11 +33,11 @@ void GenerateAssembly(AceFile& ace, int columns) {
     Sequence read;
     read.assign(kReadLength, 'C');
     read.mName = (r % 3 == 0 ? "gnl|ti|" : "BAC") + std::to_string(r);
-    contig.mReads.push_back(read);
-    contig.mAlignStart.push_back(start(random));
-    contig.mComplement.push_back('U');
-    contig.mReadTrimStart.push_back(static_cast<int>(random() % 40));
-    contig.mReadTrimEnd.push_back(kReadLength - 1 - static_cast<int>(random() % 40));
+    readarrays::ReadEntries entries(std::move(read), start(random), 'U');
+    const int trimStart = static_cast<int>(random() % 40);
+    entries.trim =
+        readarrays::ReadTrim{trimStart, kReadLength - 1 - static_cast<int>(random() % 40)};
+    readarrays::AppendRead(contig, std::move(entries));
   }
   ace.push_back(contig);
 }

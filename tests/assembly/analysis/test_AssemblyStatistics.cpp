@@ -7,11 +7,13 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AceFile.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
+#include "ReadArrays.h"
 #include "TestFiles.h"
 
 using handmade::HandRead;
@@ -243,14 +245,16 @@ TEST(AssemblyStatistics, AveragesEqualThePerColumnSums) {
       Contig contig = MakeContig(std::string(columns, 'A'), {});
       for (int r = between(0, 12); r > 0; --r) {
         const int readLength = between(0, 30);
-        handmade::AddRead(contig, {"r", between(-20, columns + 5), std::string(readLength, 'C')});
-        const bool trimmed = between(0, 5) > 0;  // a few reads keep no trim entries
+        readarrays::ReadEntries entries(handmade::MakeSequence(std::string(readLength, 'C'), "r"),
+                                        between(-20, columns + 5), 'U');
+        const bool trimmed = between(0, 5) > 0;  // the last read may keep no trim entries
         if (trimmed || r > 1) {
           const int start = between(-2, readLength + 2);
-          contig.mReadTrimStart.push_back(between(0, 6) == 0 ? -1 : start);
-          contig.mReadTrimEnd.push_back(between(0, 6) == 0 ? -1
-                                                           : between(start - 2, readLength + 2));
+          const int trimStart = between(0, 6) == 0 ? -1 : start;
+          const int trimEnd = between(0, 6) == 0 ? -1 : between(start - 2, readLength + 2);
+          entries.trim = readarrays::ReadTrim{trimStart, trimEnd};
         }
+        readarrays::AppendRead(contig, std::move(entries));
       }
       if (between(0, 3) == 0) {
         contig.mTrimStart = contig.mTrimEnd = -1;
