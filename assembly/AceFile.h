@@ -228,6 +228,25 @@ class AceFile : public std::vector<Contig> {
   // `contig`; true when a CO record was found and stored.
   bool ParseContig(std::istream& is, std::string& line, int contig);
 
+  // reading/AceFileOpening.cpp: opening an ACE file, its AS line and the
+  // contig slots it announces, shared by the streaming and whole-file
+  // readers.
+  struct ASCounts {
+    int contigs = 0;
+    int reads = 0;
+  };
+  // Opens `path` on `input`; false, with "Unable to open PATH as an ace
+  // file." on standard error, when it cannot be opened.
+  static bool OpenAceInput(igzstream& input, const std::string& path);
+  // The counts of the first line, taken as the AS line whatever it holds; a
+  // missing or negative count is 0.
+  static ASCounts ReadASCounts(std::istream& is);
+  // Sizes the contig vector to `contigs` slots: `fresh` makes every slot a
+  // default contig, otherwise the contigs held at lower indexes stay. False,
+  // with the contigs unchanged and a line on standard error that begins with
+  // `reader`, when that many contigs cannot be held.
+  bool HoldAnnouncedContigs(int contigs, bool fresh, const std::string& reader);
+
   // reading/StreamingReader.cpp: the file batch by batch.
   int Open(std::string path);
   int ReadContigBatch();

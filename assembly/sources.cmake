@@ -6,6 +6,7 @@ set(ORBISK_ASSEMBLY_SOURCES
   ${PROJECT_SOURCE_DIR}/assembly/ModelLayoutChecks.cpp
   ${PROJECT_SOURCE_DIR}/assembly/ReadArrays.cpp
   # reading ACE and quality files
+  ${PROJECT_SOURCE_DIR}/assembly/reading/AceFileOpening.cpp
   ${PROJECT_SOURCE_DIR}/assembly/reading/ConsensusParsers.cpp
   ${PROJECT_SOURCE_DIR}/assembly/reading/ContigChain.cpp
   ${PROJECT_SOURCE_DIR}/assembly/reading/PlacementParsers.cpp
