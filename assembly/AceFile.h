@@ -252,6 +252,33 @@ class AceFile : public std::vector<Contig> {
   int ReadContigBatch();
   void Close();
 
+  // reading/WholeFileReader.cpp: a whole ACE file in one call, with the
+  // steps that prepare it for analysis.
+  // Parses a whole ACE stream into fresh contig slots and checks its counts.
+  void Read(std::istream& is);
+  // Read(is), naming `reader` in its messages; false when the AS line
+  // announced more contigs than can be held, and nothing was read.
+  bool ReadAceText(std::istream& is, const std::string& reader);
+  // The file, then index, qualities forced to fit, trims and statistics.
+  void Read(const std::string& path);
+  // The file, then index, the caller's read qualities, trims and statistics.
+  void Read(const std::string& path, SequenceQualityVector& quals);
+  // The index and statistics, for contigs built or changed without a reader.
+  void CleanInitFromContigs();
+
+  // reading/AceAndQualityReader.cpp: an ACE file with its quality file, then
+  // qualities forced to fit and trims.
+  // PREFIX.ace and PREFIX.qual, each from its ".gz" twin when there is one.
+  void ReadAll(const std::string& prefix);
+  void ReadAll(const std::string& ace, const std::string& qual);
+
+  // reading/AssemblyFileSearch.cpp: finding assembly files by name.
+  // Whether NAME.gz can be opened for reading.
+  static bool gzExists(const std::string& name);
+  // Replaces `path` by the greatest entry name (in byte order) of its
+  // directory that begins with it; true when the result holds ".ace".
+  static bool FindNewestAce(std::string& path);
+
   // reading/QualityFileReader.cpp: per-read quality files.
   bool GetNextQuality(std::istream& is, SequenceQuality& quality);
   void GetReadsQuality(std::istream& is);

@@ -6,7 +6,9 @@ set(ORBISK_ASSEMBLY_SOURCES
   ${PROJECT_SOURCE_DIR}/assembly/ModelLayoutChecks.cpp
   ${PROJECT_SOURCE_DIR}/assembly/ReadArrays.cpp
   # reading ACE and quality files
+  ${PROJECT_SOURCE_DIR}/assembly/reading/AceAndQualityReader.cpp
   ${PROJECT_SOURCE_DIR}/assembly/reading/AceFileOpening.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/reading/AssemblyFileSearch.cpp
   ${PROJECT_SOURCE_DIR}/assembly/reading/ConsensusParsers.cpp
   ${PROJECT_SOURCE_DIR}/assembly/reading/ContigChain.cpp
   ${PROJECT_SOURCE_DIR}/assembly/reading/PlacementParsers.cpp
@@ -15,6 +17,7 @@ set(ORBISK_ASSEMBLY_SOURCES
   ${PROJECT_SOURCE_DIR}/assembly/reading/RecordKeyFinders.cpp
   ${PROJECT_SOURCE_DIR}/assembly/reading/StreamingReader.cpp
   ${PROJECT_SOURCE_DIR}/assembly/reading/TemplateRecording.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/reading/WholeFileReader.cpp
   # read qualities, the read-name index and trims
   ${PROJECT_SOURCE_DIR}/assembly/qualities/ReadIndex.cpp
   ${PROJECT_SOURCE_DIR}/assembly/qualities/ReadQualities.cpp

@@ -1,0 +1,55 @@
+// Finding assembly files by name: the gzip twin of a file, and the newest
+// of a run of numbered ACE files (asm.ace.1, asm.ace.2, ...), "newest" being
+// the greatest name in byte order. The directory is listed within the
+// process; no shell or pattern expansion sees the name.
+#include <dirent.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "AceFile.h"
+
+namespace {
+
+// Byte order, bytes compared as unsigned values; a prefix sorts first.
+bool BytesBefore(const std::string& a, const std::string& b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+  });
+}
+
+bool IsCandidate(const std::string& name, const std::string& prefix) {
+  if (name == "." || name == "..") return false;
+  if (prefix.empty() && name[0] == '.') return false;
+  return name.compare(0, prefix.size(), prefix) == 0;
+}
+
+}  // namespace
+
+bool AceFile::gzExists(const std::string& name) {
+  const std::ifstream twin(name + ".gz");
+  return twin.is_open();
+}
+
+bool AceFile::FindNewestAce(std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string directory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  const std::string prefix = path.substr(directory.size());
+
+  const std::unique_ptr<DIR, int (*)(DIR*)> listing(
+      opendir(directory.empty() ? "." : directory.c_str()), closedir);
+  if (!listing) return false;
+  std::string newest;
+  bool found = false;
+  while (const dirent* entry = readdir(listing.get())) {
+    const std::string name = entry->d_name;
+    if (!IsCandidate(name, prefix)) continue;
+    if (!found || BytesBefore(newest, name)) newest = name;
+    found = true;
+  }
+  if (!found) return false;
+  path = directory + newest;
+  return path.find(".ace") != std::string::npos;
+}

@@ -1,0 +1,499 @@
+// The whole-file ACE readers: Read of a stream with its count checks, the
+// four entries by name with their chains and messages, a second read into
+// one AceFile, and the real assembler files against the streaming road.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AceFile.h"
+#include "HandMadeContig.h"
+#include "OutputCapture.h"
+#include "TestFiles.h"
+#include "VRX.h"
+
+using testsupport::StreamCapture;
+
+namespace {
+
+// One contig of `reads` reads of 4 bases, every section present; `coReads`
+// is the read count its CO line states. Consensus qualities 10 30 30 30 (pad)
+// 30 30 10: the contig trim at 20 runs over columns 1..6.
+std::string ContigText(const std::string& name, int reads, int coReads = -1) {
+  std::ostringstream os;
+  os << "CO " << name << " 8 " << (coReads < 0 ? reads : coReads)
+     << " 1 U\nACGT*ACG\n\nBQ\n10 30 30 30 30 30 10\n\n";
+  for (int r = 0; r < reads; ++r)
+    os << "AF " << name << "." << r << (r % 2 ? " C " : " U ") << r % 3 + 1 << "\n";
+  os << "BS 1 8 " << name << ".0\n\n";
+  for (int r = 0; r < reads; ++r) {
+    os << "RD " << name << "." << r
+       << " 4 0 0\nACGT\n\nQA 1 4 1 4\nDS CHROMAT_FILE: x TEMPLATE: " << name << "t" << r / 2
+       << " DIRECTION: " << (r % 2 ? "rev" : "fwd") << "\n\n";
+  }
+  return os.str();
+}
+
+// An AS line announcing `asContigs` contigs, then contigs of the given read
+// counts named Contig1, Contig2, ...
+std::string AceText(int asContigs, const std::vector<int>& reads) {
+  std::ostringstream os;
+  int total = 0;
+  for (const int n : reads) total += n;
+  os << "AS " << asContigs << " " << total << "\n\n";
+  for (std::size_t c = 0; c < reads.size(); ++c)
+    os << ContigText("Contig" + std::to_string(c + 1), reads[c]);
+  return os.str();
+}
+
+template <class Map>
+auto Entries(const Map& map) {
+  std::vector<std::pair<typename Map::key_type, typename Map::mapped_type>> entries;
+  for (const auto& entry : map) entries.emplace_back(entry.first, entry.second);
+  return entries;
+}
+
+bool SameQuality(const SequenceQuality& a, const SequenceQuality& b) {
+  return a == b && a.mName == b.mName && a.mDescription == b.mDescription;
+}
+
+// What the parsers read from the file.
+void ExpectSameParse(const Contig& a, const Contig& b, const std::string& where) {
+  EXPECT_EQ(a.mName, b.mName) << where;
+  EXPECT_TRUE(static_cast<const std::vector<char>&>(a) == b) << where << ": consensus";
+  EXPECT_EQ(a.mNumPaddedBases, b.mNumPaddedBases) << where;
+  EXPECT_EQ(a.mNumReads, b.mNumReads) << where;
+  EXPECT_EQ(a.mNumBaseSeqs, b.mNumBaseSeqs) << where;
+  EXPECT_TRUE(SameQuality(a.mConsensusQuality, b.mConsensusQuality)) << where << ": BQ";
+  ASSERT_EQ(a.mReads.size(), b.mReads.size()) << where;
+  for (std::size_t r = 0; r < a.mReads.size(); ++r) {
+    EXPECT_EQ(a.mReads[r].mName, b.mReads[r].mName) << where << " read " << r;
+    EXPECT_TRUE(static_cast<const std::vector<char>&>(a.mReads[r]) == b.mReads[r])
+        << where << " read " << r;
+    EXPECT_EQ(a.mReads[r].mDescription, b.mReads[r].mDescription) << where << " read " << r;
+  }
+  EXPECT_EQ(a.mAlignStart, b.mAlignStart) << where;
+  EXPECT_EQ(a.mComplement, b.mComplement) << where;
+  EXPECT_EQ(a.mQALines, b.mQALines) << where;
+  ASSERT_EQ(a.mBaseSegments.size(), b.mBaseSegments.size()) << where;
+  for (std::size_t s = 0; s < a.mBaseSegments.size(); ++s) {
+    EXPECT_EQ(a.mBaseSegments[s].mStart, b.mBaseSegments[s].mStart) << where;
+    EXPECT_EQ(a.mBaseSegments[s].mEnd, b.mBaseSegments[s].mEnd) << where;
+    EXPECT_EQ(a.mBaseSegments[s].mReadName, b.mBaseSegments[s].mReadName) << where;
+  }
+  EXPECT_EQ(Entries(a.mTemplateReads), Entries(b.mTemplateReads)) << where;
+  EXPECT_EQ(Entries(a.mReadTemplate), Entries(b.mReadTemplate)) << where;
+  EXPECT_EQ(Entries(a.mReadDirection), Entries(b.mReadDirection)) << where;
+}
+
+// What the index, quality and trim steps derive from it.
+void ExpectSameDerived(const Contig& a, const Contig& b, const std::string& where) {
+  EXPECT_EQ(Entries(a.mReadIdxMap), Entries(b.mReadIdxMap)) << where;
+  ASSERT_EQ(a.mReadQuality.size(), b.mReadQuality.size()) << where;
+  for (std::size_t r = 0; r < a.mReadQuality.size(); ++r)
+    EXPECT_TRUE(SameQuality(a.mReadQuality[r], b.mReadQuality[r])) << where << " read " << r;
+  EXPECT_EQ(a.mReadTrimStart, b.mReadTrimStart) << where;
+  EXPECT_EQ(a.mReadTrimEnd, b.mReadTrimEnd) << where;
+  EXPECT_EQ(a.mTrimStart, b.mTrimStart) << where;
+  EXPECT_EQ(a.mTrimEnd, b.mTrimEnd) << where;
+}
+
+void ExpectSameAssembly(const AceFile& a, const AceFile& b, const std::string& where) {
+  ASSERT_EQ(a.size(), b.size()) << where;
+  EXPECT_EQ(a.mNumContigs, b.mNumContigs) << where;
+  EXPECT_EQ(a.mNumReads, b.mNumReads) << where;
+  for (int c = 0; c < a.size(); ++c) {
+    const std::string at = where + " contig " + std::to_string(c);
+    ExpectSameParse(a[c], b[c], at);
+    ExpectSameDerived(a[c], b[c], at);
+  }
+  ASSERT_EQ(a.mContigQualities.size(), b.mContigQualities.size()) << where;
+  for (std::size_t c = 0; c < a.mContigQualities.size(); ++c)
+    EXPECT_TRUE(SameQuality(a.mContigQualities[c], b.mContigQualities[c])) << where << " " << c;
+  EXPECT_EQ(Entries(a.mReadContigs), Entries(b.mReadContigs)) << where;
+}
+
+// Reads `text` through Read(istream&); returns what it wrote on standard error.
+std::string ReadText(AceFile& ace, const std::string& text) {
+  std::istringstream is(text);
+  StreamCapture errors(std::cerr);
+  ace.Read(is);
+  return errors.Text();
+}
+
+}  // namespace
+
+TEST(WholeFileReader, CountChecksReportAndMarkTheAssembly) {
+  const struct {
+    const char* what;
+    std::string text;
+    int contigs;  // size() after the read
+    bool consistent;
+    std::string errors;
+  } cases[] = {
+      {"consistent", AceText(2, {3, 2}), 2, true, ""},
+      {"fewer contigs than announced", AceText(3, {3, 2}), 3, false,
+       "INCONSISTENT ACE FILE: Contigs seen = 2 contigs reported=3\n"},
+      {"reads that differ from the CO line, in every contig",
+       "AS 2 9\n\n" + ContigText("Contig1", 4, 5) + ContigText("Contig2", 2, 1), 2, false,
+       "INCONSISTENT CONTIG READS: Contig1 Reads seen=4  reads reported=5\n"
+       "INCONSISTENT CONTIG READS: Contig2 Reads seen=2  reads reported=1\n"},
+      {"both checks", "AS 2 4\n\n" + ContigText("Contig1", 4, 1), 2, false,
+       "INCONSISTENT CONTIG READS: Contig1 Reads seen=4  reads reported=1\n"
+       "INCONSISTENT ACE FILE: Contigs seen = 1 contigs reported=2\n"},
+      {"a first line that is no AS line", "counts 7 and 9\n" + ContigText("Contig1", 1), 7, false,
+       "INCONSISTENT ACE FILE: Contigs seen = 1 contigs reported=7\n"},
+      {"a negative count, then a contig beyond it", "AS -2 5\n\n" + ContigText("Contig1", 1), 0,
+       false, "ContigNum=0 (*this).size=0\n"},
+      {"empty input", "", 0, true, ""},
+  };
+  for (const auto& c : cases) {
+    AceFile ace;
+    EXPECT_EQ(ReadText(ace, c.text), c.errors) << c.what;
+    EXPECT_EQ(ace.size(), c.contigs) << c.what;
+    EXPECT_EQ(ace.mNumContigs, c.contigs) << c.what;
+    EXPECT_EQ(ace.mConsistent, c.consistent) << c.what;
+  }
+  AceFile ace;
+  ReadText(ace, "counts 7 and 9\n");
+  EXPECT_EQ(ace.mNumReads, 9);
+}
+
+TEST(WholeFileReader, AContigBeyondTheASCountEndsTheReadingAndTheChainGoesOn) {
+  // The second CO record is neither stored nor followed: the third contig
+  // is not read.
+  const std::string path = testfiles::WriteFile("surplus.ace", AceText(1, {2, 3, 1}));
+  AceFile ace;
+  {
+    StreamCapture errors(std::cerr);
+    ace.Read(path);
+    EXPECT_EQ(errors.Text(), "ContigNum=1 (*this).size=1\n");
+  }
+  ASSERT_EQ(ace.size(), 1);
+  EXPECT_EQ(ace[0].mName, "Contig1");
+  EXPECT_EQ(ace[0].mReads.size(), 2u);
+  EXPECT_FALSE(ace.mConsistent);
+  EXPECT_EQ(ace[0].mTrimStart, 1);  // trims and statistics of what was read
+  EXPECT_EQ(ace[0].mTrimEnd, 6);
+  EXPECT_EQ(ace[0].mReadTrimStart.size(), 2u);
+  EXPECT_EQ(ace.mTotalLength, 8);
+}
+
+TEST(WholeFileReader, AContigCountTooLargeToHoldReadsNothing) {
+  AceFile ace;
+  ReadText(ace, AceText(2, {1, 1}));
+  ace[0].mTrimStart = 42;  // the chain must not run either
+  const std::string huge = "AS 2147483647 1\n\n" + ContigText("Huge1", 1);
+  EXPECT_EQ(ReadText(ace, huge),
+            "AceFile::Read: cannot hold the 2147483647 contigs of its AS line.\n");
+  const std::string path = testfiles::WriteFile("huge.ace", huge);
+  {
+    StreamCapture errors(std::cerr);
+    ace.Read(path);
+    EXPECT_EQ(errors.Text(),
+              "AceFile::Read: " + path + ": cannot hold the 2147483647 contigs of its AS line.\n");
+  }
+  ASSERT_EQ(ace.size(), 2);
+  EXPECT_EQ(ace.mNumContigs, 2);
+  EXPECT_EQ(ace[0].mName, "Contig1");
+  EXPECT_EQ(ace[0].mTrimStart, 42);
+  EXPECT_FALSE(ace.mConsistent);
+}
+
+TEST(WholeFileReader, ASecondReadGivesTheAssemblyOfAFreshOne) {
+  const std::string first = testfiles::WriteFile("first.ace", AceText(3, {3, 2, 4}));
+  const std::string firstQual = testfiles::WriteFile("first.qual", ">Contig1.0\n1 2 3 4\n");
+  const std::string secondText = "AS 2 3\n\n" + ContigText("Other1", 1) + ContigText("Other2", 2);
+  const std::string second = testfiles::WriteFile("second.ace", secondText);
+  const std::string secondQual = testfiles::WriteFile("second.qual", ">Other2.1\n9 8 7 6\n");
+  const struct {
+    const char* entry;
+    void (*read)(AceFile&, const std::string& ace, const std::string& qual);
+  } entries[] = {
+      {"Read(istream&)",
+       [](AceFile& a, const std::string& ace, const std::string&) {
+         std::istringstream is(testfiles::ReadFile(ace));
+         a.Read(is);
+       }},
+      {"Read(path)", [](AceFile& a, const std::string& ace, const std::string&) { a.Read(ace); }},
+      {"ReadAll(ace, qual)",
+       [](AceFile& a, const std::string& ace, const std::string& qual) { a.ReadAll(ace, qual); }},
+  };
+  for (const auto& e : entries) {
+    StreamCapture errors(std::cerr);
+    AceFile reused, fresh;
+    e.read(reused, first, firstQual);
+    ASSERT_EQ(reused.size(), 3) << e.entry;
+    e.read(reused, second, secondQual);
+    e.read(fresh, second, secondQual);
+    ExpectSameAssembly(reused, fresh, e.entry);
+    EXPECT_TRUE(reused.mConsistent) << e.entry;
+    EXPECT_EQ(reused.mTotalLength, fresh.mTotalLength) << e.entry;
+  }
+}
+
+TEST(WholeFileReader, ReadByNameRunsItsChainQuietly) {
+  const std::string path = testfiles::WriteFile("chain.ace", AceText(2, {3, 2}));
+  AceFile ace;
+  ace.mReadTrimQuality = 0;  // every forced 0 reaches it
+  ace.mContigTrimQuality = 20;
+  ace.mMinContigLength = 1;
+  testsupport::CaptureStdout();
+  {
+    StreamCapture errors(std::cerr);
+    ace.Read(path);
+    EXPECT_EQ(errors.Text(), "");
+  }
+  EXPECT_EQ(testsupport::GetCapturedStdout(), "");
+  ASSERT_EQ(ace.size(), 2);
+  EXPECT_TRUE(ace.mConsistent);
+  EXPECT_EQ(ace.mReadContigs.count("Contig2.1"), 1u);
+  EXPECT_EQ(ace[1].mReadIdxMap["Contig2.1"], 1);
+  ASSERT_EQ(ace.mContigQualities.size(), 2u);
+  EXPECT_EQ(ace.mContigQualities[0], (SequenceQuality(ace[0].mConsensusQuality)));
+  for (const Contig& contig : ace) {
+    EXPECT_EQ(contig.mTrimStart, 1);
+    EXPECT_EQ(contig.mTrimEnd, 6);
+    for (const SequenceQuality& record : contig.mReadQuality)
+      EXPECT_EQ(record, (SequenceQuality(handmade::MakeQuality({0, 0, 0, 0}))));
+    EXPECT_EQ(contig.mReadTrimStart, std::vector<int>(contig.mReads.size(), 0));
+    EXPECT_EQ(contig.mReadTrimEnd, std::vector<int>(contig.mReads.size(), 3));
+  }
+  EXPECT_EQ(ace.mTotalLength, 16);
+  EXPECT_EQ(ace.mTotalTrimmedLength, 12);
+  EXPECT_EQ(ace.mReadsInLargeContigs, 5);
+  // Five reads of 4 bases, all on the consensus, over 16 columns.
+  EXPECT_FLOAT_EQ(ace.mAverageCoverage, 20.0f / 16.0f);
+}
+
+TEST(WholeFileReader, AFileThatCannotBeOpenedLeavesTheAssemblyAsItWas) {
+  AceFile ace;
+  ace.Read(testfiles::WriteFile("kept.ace", AceText(1, {2})));
+  SequenceQualityVector quals;
+  const std::string missing = testfiles::ScratchDir() + "/missing.ace";
+  for (int entry = 0; entry < 3; ++entry) {
+    StreamCapture errors(std::cerr);
+    if (entry == 0) ace.Read(missing);
+    if (entry == 1) ace.Read(missing, quals);
+    if (entry == 2) ace.ReadAll(missing, missing);
+    EXPECT_EQ(errors.Text(), std::string(entry == 2 ? "\n" : "") + "Unable to open " + missing +
+                                 " as an ace file.\n")
+        << entry;
+    ASSERT_EQ(ace.size(), 1) << entry;
+    EXPECT_EQ(ace[0].mName, "Contig1") << entry;
+    EXPECT_EQ(ace.mTotalLength, 8) << entry;
+  }
+}
+
+TEST(WholeFileReader, ReadWithQualityRecordsAttachesThemWithoutForcing) {
+  const std::string path = testfiles::WriteFile("quals.ace", AceText(1, {3}));
+  SequenceQualityVector quals;
+  quals.push_back(handmade::MakeQuality({40, 41, 42, 43}));
+  quals.back().mName = "Contig1.0";
+  quals.push_back(handmade::MakeQuality({1, 2, 3}));  // one short; read 1 is 'C'
+  quals.back().mName = "Contig1.1";
+  AceFile ace;
+  testsupport::CaptureStdout();
+  std::string errors;
+  {
+    StreamCapture capture(std::cerr);
+    ace.Read(path, quals);
+    errors = capture.Text();
+  }
+  EXPECT_EQ(testsupport::GetCapturedStdout(),
+            "AceFile::Add 2 read qualities.\nCalculateContigTrims...done.\n"
+            "CalculateReadTrims...done.\n");
+  EXPECT_NE(errors.find("Contig1.1 Hey tempsize=3 idx=3\t readsize=4"), std::string::npos);
+  EXPECT_NE(errors.find("ERROR: read Contig1.2 reads.size=4 qualsize=0"), std::string::npos);
+  EXPECT_EQ(errors.find("Forcing"), std::string::npos);
+  const Contig& contig = ace[0];
+  EXPECT_EQ(contig.mReadQuality[0], (SequenceQuality(handmade::MakeQuality({40, 41, 42, 43}))));
+  EXPECT_EQ(contig.mReadQuality[1], (SequenceQuality(handmade::MakeQuality({3, 2, 1}))));
+  EXPECT_EQ(contig.mReadQuality[2], (SequenceQuality(handmade::MakeQuality({20, 20, 20, 20}))));
+  EXPECT_EQ(contig.mReadTrimStart, (std::vector<int>{0, -1, 0}));
+  EXPECT_EQ(contig.mReadTrimEnd, (std::vector<int>{3, -1, 3}));
+  EXPECT_EQ(contig.mTrimStart, 1);
+  EXPECT_EQ(ace.mTotalLength, 8);
+}
+
+TEST(WholeFileReader, ReadAllOfAPrefixPrefersGzipTwinsAndNeedsNoQualityFile) {
+  const std::string dir = testfiles::ScratchDir() + "/";
+  const std::string plainAce = AceText(1, {1}), gzipAce = "AS 1 1\n\n" + ContigText("Zipped1", 1);
+  testfiles::WriteFile("both.ace", plainAce);
+  testfiles::WriteGzipFile("both.ace.gz", gzipAce);
+  testfiles::WriteFile("both.qual", ">Zipped1.0\n5 6 7 8\n");
+  testfiles::WriteGzipFile("both.qual.gz", ">Zipped1.0\n50 51 52 53\n");
+  testfiles::WriteFile("plain.ace", plainAce);
+  testfiles::WriteFile("plain.qual", ">Contig1.0\n5 6 7 8\n");
+  testfiles::WriteGzipFile("unnamed.ace", gzipAce);  // gzip data without ".gz"
+  const struct {
+    const char* prefix;
+    const char* contig;
+    std::vector<int> quality;
+  } cases[] = {
+      {"both", "Zipped1", {50, 51, 52, 53}},
+      {"plain", "Contig1", {5, 6, 7, 8}},
+      {"unnamed", "Zipped1", {0, 0, 0, 0}},  // no quality file: passed over in silence
+  };
+  for (const auto& c : cases) {
+    AceFile ace;
+    StreamCapture errors(std::cerr);
+    ace.ReadAll(dir + c.prefix);
+    EXPECT_EQ(errors.Text(), "") << c.prefix;
+    ASSERT_EQ(ace.size(), 1) << c.prefix;
+    EXPECT_EQ(ace[0].mName, c.contig) << c.prefix;
+    EXPECT_EQ(ace[0].mReadQuality.at(0), (SequenceQuality(handmade::MakeQuality(c.quality))))
+        << c.prefix;
+    EXPECT_EQ(ace[0].mTrimStart, 1) << c.prefix;
+    EXPECT_EQ(ace[0].mReadTrimStart.size(), 1u) << c.prefix;
+    EXPECT_EQ(ace.mTotalLength, 0) << c.prefix;  // no statistics
+  }
+  AceFile ace;
+  ace.ReadAll(dir + "plain");
+  StreamCapture errors(std::cerr);
+  ace.ReadAll(dir + "neither");
+  EXPECT_EQ(errors.Text(), "Unable to open " + dir + "neither.ace as an ace file.\n");
+  EXPECT_EQ(ace[0].mName, "Contig1");
+}
+
+TEST(WholeFileReader, ReadAllOfTwoNamesReadsEachThroughTheGzipStream) {
+  const std::string text = "AS 1 2\n\n" + ContigText("Contig1", 2);
+  const struct {
+    const char* what;
+    std::string ace, qual;
+    bool qualOpens;
+  } cases[] = {
+      {"plain names", testfiles::WriteFile("pair.ace", text),
+       testfiles::WriteFile("pair.qual", ">Contig1.0\n7 7 7 7\n"), true},
+      {"a plain file named .gz", testfiles::WriteFile("run.gz.ace", text),
+       testfiles::WriteGzipFile("run.qual.gz", ">Contig1.0\n7 7 7 7\n"), true},
+      {"gzip data named without .gz", testfiles::WriteGzipFile("zipped.ace", text),
+       testfiles::WriteGzipFile("zipped.qual", ">Contig1.0\n7 7 7 7\n"), true},
+      {"a missing quality file", testfiles::WriteFile("alone.ace", text),
+       testfiles::ScratchDir() + "/alone.qual", false},
+  };
+  for (const auto& c : cases) {
+    AceFile ace;
+    StreamCapture errors(std::cerr);
+    ace.ReadAll(c.ace, c.qual);
+    EXPECT_EQ(errors.Text(), "\nReading " + c.ace + "...done.\n" +
+                                 (c.qualOpens ? "" : "Unable to open " + c.qual + "\n") +
+                                 "Reading " + c.qual + "...done.\n")
+        << c.what;
+    ASSERT_EQ(ace.size(), 1) << c.what;
+    ASSERT_EQ(ace[0].mReads.size(), 2u) << c.what;
+    const int value = c.qualOpens ? 7 : 0;
+    EXPECT_EQ(ace[0].mReadQuality[0],
+              (SequenceQuality(handmade::MakeQuality({value, value, value, value}))))
+        << c.what;
+    EXPECT_EQ(ace[0].mReadQuality[1], (SequenceQuality(handmade::MakeQuality({0, 0, 0, 0}))))
+        << c.what;
+    EXPECT_EQ(ace[0].mReadTrimStart, (std::vector<int>{-1, -1})) << c.what;  // threshold 20
+    EXPECT_EQ(ace[0].mTrimEnd, 6) << c.what;
+  }
+}
+
+TEST(WholeFileReader, CleanInitFromContigsRebuildsTheIndexAndStatistics) {
+  AceFile ace;
+  ace.push_back(handmade::MakeContig("ACGTACGT", {{"a", 1, "ACGT"}, {"b", 3, "GTAC"}}));
+  ace.push_back(handmade::MakeContig("ACG", {{"b", 1, "ACG"}}));
+  ace.CleanInitFromContigs();
+  EXPECT_EQ(ace.mReadContigs.count("b"), 2u);
+  EXPECT_EQ(ace[0].mReadIdxMap["b"], 1);
+  EXPECT_EQ(ace.mTotalLength, 11);
+  EXPECT_EQ(ace.mMaxContigLength, 8);
+  EXPECT_EQ(ace.mReadsInLargeContigs, 3);
+}
+
+// Every real assembler file, plain and gzip, read whole equals the streaming
+// road: Open and batches, the quality attach of Ace_GetReadQuality (read
+// trims at threshold 1), and contig trims at the same threshold as the whole
+// read's. The consed project is read with its quality file; the others with
+// a quality file that does not exist.
+TEST(WholeFileReader, RealAssemblerFilesEqualTheStreamingRoad) {
+  const std::string projectQual =
+      testfiles::Fixture("bioperl/consed_project/test_project.fasta.screen.qual");
+  const std::string noQual = testfiles::ScratchDir() + "/no.qual";
+  for (const std::string& fixture : handmade::FixtureFiles()) {
+    const std::string plain = testfiles::Fixture(fixture);
+    std::string flat = fixture;
+    for (char& ch : flat) ch = ch == '/' ? '_' : ch;
+    const std::string gzip = testfiles::WriteGzipFile(flat + ".gz", testfiles::ReadFile(plain));
+    const bool project = fixture.find("test_project") != std::string::npos;
+    for (const std::string& path : {plain, gzip}) {
+      StreamCapture errors(std::cerr);
+      StreamCapture output(std::cout);
+      // The streaming road, without and with the quality file.
+      Ace bare, attached;
+      for (Ace* road : {&bare, &attached}) {
+        ASSERT_GE(road->Open(path.c_str()), 0) << path;
+        while (road->ReadContigBatch() != -1) {
+        }
+        road->Close();
+        road->GetReadQuality(road == &attached && project ? projectQual.c_str() : noQual.c_str());
+        road->mAceFile.CalculateContigTrims(20);
+      }
+
+      AceFile whole;
+      whole.mReadTrimQuality = 1;
+      whole.mContigTrimQuality = 20;
+      whole.Read(path);
+      ExpectSameAssembly(whole, bare.mAceFile, path + " Read(path)");
+
+      AceFile all;
+      all.mReadTrimQuality = 1;
+      all.mContigTrimQuality = 20;
+      all.ReadAll(path, project ? projectQual : noQual);
+      ExpectSameAssembly(all, attached.mAceFile, path + " ReadAll(ace, qual)");
+    }
+  }
+}
+
+// Values worked from the files: the quality records of the two placed reads
+// (ML4924R is complemented, so it gets its values reversed; neither read has
+// pads), their trims at threshold 20 (ML4924R's end moves past its 'X'-masked
+// tail), and the contig trim at threshold 20.
+TEST(WholeFileReader, ConsedProjectWithItsQualityFile) {
+  const std::string ace =
+      testfiles::Fixture("bioperl/consed_project/test_project.fasta.screen.ace.1");
+  const std::string qual =
+      testfiles::Fixture("bioperl/consed_project/test_project.fasta.screen.qual");
+  AceFile project;
+  project.mReadTrimQuality = 20;
+  project.mContigTrimQuality = 20;
+  {
+    StreamCapture errors(std::cerr);
+    project.ReadAll(ace, qual);
+    EXPECT_EQ(errors.Text(), "\nReading " + ace + "...done.\nReading " + qual + "...done.\n");
+  }
+  EXPECT_TRUE(project.mConsistent);
+  ASSERT_EQ(project.size(), 1);
+  const Contig& contig = project[0];
+  const struct {
+    const char* name;
+    std::size_t values;
+    std::vector<int> first, last;
+    int at100, trimStart, trimEnd;
+  } reads[] = {
+      {"ML4924F", 734, {10, 16, 19, 19, 8}, {6, 6, 6}, 35, 14, 703},
+      {"ML4924R", 763, {11, 16, 19, 12, 17}, {6, 6, 6}, 25, 10, 707},
+  };
+  ASSERT_EQ(contig.mReadQuality.size(), 2u);
+  for (int r = 0; r < 2; ++r) {
+    const SequenceQuality& record = contig.mReadQuality[r];
+    EXPECT_EQ(record.mName, reads[r].name);
+    EXPECT_EQ(record.mDescription, std::string("PHD_FILE: ") + reads[r].name + ".phd.1");
+    ASSERT_EQ(record.size(), reads[r].values) << r;
+    EXPECT_EQ(std::vector<int>(record.begin(), record.begin() + 5), reads[r].first) << r;
+    EXPECT_EQ(std::vector<int>(record.end() - 3, record.end()), reads[r].last) << r;
+    EXPECT_EQ(record[100], reads[r].at100) << r;
+    EXPECT_EQ(contig.mReadTrimStart[r], reads[r].trimStart) << r;
+    EXPECT_EQ(contig.mReadTrimEnd[r], reads[r].trimEnd) << r;
+  }
+  EXPECT_EQ(contig.mTrimStart, 5);
+  EXPECT_EQ(contig.mTrimEnd, 706);
+  EXPECT_EQ(project.mContigQualities.at(0).size(), 708u);
+}
