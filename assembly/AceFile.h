@@ -3,9 +3,15 @@
 // and analyses.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <istream>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "HashedContainers.h"
@@ -167,6 +173,65 @@ bool BeginsLaterSection(const std::string& line, const std::string& key,
 bool FindSectionKey(std::istream& is, const std::string& key, std::string& line,
                     const std::vector<std::string>& laterKeys);
 
+// qualities/QualityRecordCache.cpp: the records of one quality file kept in
+// memory, so that qualities loaded batch by batch read the file once. Per
+// read name only the first record that holds values is kept, as that is the
+// only one a read can receive. Values are held as bytes when every value of
+// a record lies in 0..255, else as ints.
+class QualityRecordCache {
+ public:
+  // Device, inode, size, modification and status-change times: a file
+  // rewritten, replaced or touched since gets another identity.
+  struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    std::int64_t changedSeconds = 0;
+    std::int64_t changedNanoseconds = 0;
+    bool operator==(const FileIdentity& other) const;
+  };
+  // The identity of the file at `path`; none when its status cannot be read.
+  static std::optional<FileIdentity> IdentityOf(const std::string& path);
+
+  struct Record {
+    std::string_view name;
+    std::string_view description;
+    const unsigned char* narrow = nullptr;  // the values, when they fit in bytes
+    const int* wide = nullptr;              // the values otherwise
+    std::size_t count = 0;
+  };
+
+  // True when the records held were read from the file as it is now.
+  bool Holds(const FileIdentity& identity) const;
+  // Releases every record held and starts over for the file `identity`.
+  void Reset(const FileIdentity& identity);
+  // Releases every record held; the cache then holds no file.
+  void Release();
+  // Keeps a copy of `record` unless a record of its name is kept already.
+  void Keep(const SequenceQuality& record);
+  // The index of the record kept for `name` (indexes follow the file
+  // order), or none.
+  std::optional<std::size_t> Find(std::string_view name) const;
+  const Record& operator[](std::size_t index) const { return mRecords[index]; }
+  std::size_t size() const { return mRecords.size(); }
+
+ private:
+  // Room for `bytes` bytes that stays in place until Release.
+  unsigned char* Allocate(std::size_t bytes);
+  std::string_view Store(const std::string& text);
+
+  std::optional<FileIdentity> mIdentity;
+  std::vector<Record> mRecords;
+  std::unordered_map<std::string_view, std::size_t> mIndex;  // name -> record
+  std::vector<std::unique_ptr<unsigned char[]>> mChunks;     // names, descriptions, bytes
+  unsigned char* mNext = nullptr;                            // free room of the chunk being filled
+  std::size_t mChunkFree = 0;
+  std::size_t mChunkBytes = 0;  // size of that chunk
+  std::vector<std::vector<int>> mWideValues;
+};
+
 // One ACE assembly: a vector of contigs in file order, the indexes and counts
 // across contigs, statistics, settings and the streaming reader's state.
 class AceFile : public std::vector<Contig> {
@@ -282,9 +347,15 @@ class AceFile : public std::vector<Contig> {
   // reading/QualityFileReader.cpp: per-read quality files.
   bool GetNextQuality(std::istream& is, SequenceQuality& quality);
   void GetReadsQuality(std::istream& is);
+  // Reads a whole quality file into `cache`, which must have been Reset for
+  // it; no read is changed.
+  void CacheReadsQuality(std::istream& is, QualityRecordCache& cache);
 
   // qualities/ReadIndex.cpp: the read-name to contig index (mReadContigs).
   void BuildReadHash();
+  // Enters the reads of contigs first..end-1 into the index, for contigs
+  // read since the index was last built or extended.
+  void AddToReadHash(int first, int end);
 
   // qualities/ReadQualities.cpp: attaching, copying and forcing quality
   // records.
@@ -297,10 +368,19 @@ class AceFile : public std::vector<Contig> {
   // Spreads a quality record over every placed read of its name whose
   // record is still empty: the first record to reach a read wins.
   void AttachReadQuality(const SequenceQuality& quality);
+  // The same steps for contigs first..end-1 alone, for callers that load
+  // qualities batch by batch: once forced, a contig's records no longer
+  // change, so each contig needs these steps once. Attaching from a cache
+  // returns the number of read records it filled.
+  void SizeReadQualities(int first, int end);
+  int AttachCachedQualities(const QualityRecordCache& cache, int first, int end);
+  void CopyBQToQuality(int first, int end);
+  void AddFakeQualityValues(int first, int end);
 
   // qualities/Trims.cpp: contig, read and BAC trims.
   void CalculateContigTrims(int threshold);
   void CalculateReadTrims(int threshold);
+  void CalculateReadTrims(int threshold, int first, int end);  // contigs first..end-1
   bool IsBACName(std::string name);
   void CalculateBACContigTrims(int threshold);
 

@@ -19,6 +19,7 @@ set(ORBISK_ASSEMBLY_SOURCES
   ${PROJECT_SOURCE_DIR}/assembly/reading/TemplateRecording.cpp
   ${PROJECT_SOURCE_DIR}/assembly/reading/WholeFileReader.cpp
   # read qualities, the read-name index and trims
+  ${PROJECT_SOURCE_DIR}/assembly/qualities/QualityRecordCache.cpp
   ${PROJECT_SOURCE_DIR}/assembly/qualities/ReadIndex.cpp
   ${PROJECT_SOURCE_DIR}/assembly/qualities/ReadQualities.cpp
   ${PROJECT_SOURCE_DIR}/assembly/qualities/Trims.cpp

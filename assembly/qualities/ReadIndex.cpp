@@ -1,11 +1,18 @@
 // The read-name indexes through which quality records find their reads.
+#include <algorithm>
+
 #include "AceFile.h"
+
+void AceFile::BuildReadHash() {
+  mReadContigs.clear();
+  AddToReadHash(0, size());
+}
 
 // The per-contig index is updated, not emptied: an entry for a name that
 // the contig no longer holds keeps its old read index.
-void AceFile::BuildReadHash() {
-  mReadContigs.clear();
-  for (int c = 0; c < size(); ++c) {
+void AceFile::AddToReadHash(int first, int end) {
+  end = std::min(end, size());
+  for (int c = std::max(first, 0); c < end; ++c) {
     Contig& contig = (*this)[c];
     const int reads = static_cast<int>(contig.mReads.size());
     for (int j = 0; j < reads; ++j) {

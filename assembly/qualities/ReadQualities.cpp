@@ -5,6 +5,10 @@
 #include <cstring>
 #include <iostream>
 #include <iterator>
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <utility>
 
 #include "AceFile.h"
 #include "ReadArrays.h"
@@ -21,19 +25,16 @@ void ReportMissingValue(const Sequence& read, std::size_t count) {
 }
 
 // Fills the empty record `out` with one value per padded position of `read`:
-// 0 at each pad, the record's values in turn at the bases (taken from the
+// 0 at each pad, the `count` values in turn at the bases (taken from the
 // back when the read is complemented). A base left without a value gets
 // nothing and a message; values beyond the read's bases are dropped.
-void SpreadOverRead(const SequenceQuality& record, const Sequence& read, bool reversed,
+template <typename Value>
+void SpreadOverRead(const Value* values, std::size_t count, const Sequence& read, bool reversed,
                     SequenceQuality& out) {
-  const std::size_t count = record.size();
-  out.mName = record.mName;
-  out.mDescription = record.mDescription;
   // Room for every position, filled by appending so that no value is
   // written twice. Pads are rare, so the bases between two pads take their
   // values in one block.
   out.reserve(read.size());
-  const int* const values = record.data();
   std::size_t taken = 0;
   const char* base = read.data();
   const char* const end = base + read.size();
@@ -49,7 +50,7 @@ void SpreadOverRead(const SequenceQuality& record, const Sequence& read, bool re
     const std::size_t bases = static_cast<std::size_t>(pad - base);
     const std::size_t take = std::min(bases, count - taken);
     if (reversed) {
-      const int* const from = values + (count - taken);
+      const Value* const from = values + (count - taken);
       out.insert(out.end(), std::make_reverse_iterator(from),
                  std::make_reverse_iterator(from - take));
     } else {
@@ -59,6 +60,34 @@ void SpreadOverRead(const SequenceQuality& record, const Sequence& read, bool re
     for (std::size_t missing = take; missing < bases; ++missing) ReportMissingValue(read, count);
     base = pad;
   }
+}
+
+// The record of read j of `contig` when a quality record may still fill it:
+// the read exists, has a record, and that record holds no value yet (the
+// first record to reach a read wins). Null otherwise.
+SequenceQuality* EmptyRecordOf(Contig& contig, int j) {
+  if (!readarrays::HasEntries(contig, j, readarrays::kReadQuality)) return nullptr;
+  SequenceQuality& record = contig.mReadQuality[j];
+  return record.empty() ? &record : nullptr;
+}
+
+// Gives the empty record of read j the quality record's name, description
+// and values, in the orientation of the read. A read without a flag is
+// taken as uncomplemented.
+template <typename Value>
+void FillReadRecord(Contig& contig, int j, std::string_view name, std::string_view description,
+                    const Value* values, std::size_t count, SequenceQuality& target) {
+  target.mName = name;
+  target.mDescription = description;
+  const bool complemented =
+      readarrays::HasEntries(contig, j, readarrays::kComplement) && contig.mComplement[j] == 'C';
+  SpreadOverRead(values, count, contig.mReads[j], complemented, target);
+}
+
+// Contigs first..end-1, clipped to the contigs held.
+std::pair<int, int> ClipRange(int first, int end, int contigs) {
+  end = std::clamp(end, 0, contigs);
+  return {std::clamp(first, 0, end), end};
 }
 
 // Appends empty records until there is one per contig; records beyond the
@@ -101,8 +130,11 @@ void ForceReadRecord(const Sequence& read, SequenceQuality& quality) {
 
 }  // namespace
 
-void AceFile::SizeReadQualities() {
-  for (Contig& contig : *this) readarrays::SizeToReads(contig, readarrays::kReadQuality);
+void AceFile::SizeReadQualities() { SizeReadQualities(0, size()); }
+
+void AceFile::SizeReadQualities(int first, int end) {
+  std::tie(first, end) = ClipRange(first, end, size());
+  for (int c = first; c < end; ++c) readarrays::SizeToReads((*this)[c], readarrays::kReadQuality);
 }
 
 void AceFile::AttachReadQuality(const SequenceQuality& quality) {
@@ -115,15 +147,57 @@ void AceFile::AttachReadQuality(const SequenceQuality& quality) {
     const auto found = contig.mReadIdxMap.find(quality.mName);
     if (found == contig.mReadIdxMap.end()) continue;
     const int j = found->second;
-    if (!readarrays::HasEntries(contig, j, readarrays::kReadQuality)) continue;
-    SequenceQuality& target = contig.mReadQuality[j];
-    if (!target.empty()) continue;  // an earlier record reached this read
-
-    // A read without a flag is taken as uncomplemented.
-    const bool complemented =
-        readarrays::HasEntries(contig, j, readarrays::kComplement) && contig.mComplement[j] == 'C';
-    SpreadOverRead(quality, contig.mReads[j], complemented, target);
+    SequenceQuality* const target = EmptyRecordOf(contig, j);
+    if (target == nullptr) continue;
+    FillReadRecord(contig, j, quality.mName, quality.mDescription, quality.data(), quality.size(),
+                   *target);
   }
+}
+
+int AceFile::AttachCachedQualities(const QualityRecordCache& cache, int first, int end) {
+  std::tie(first, end) = ClipRange(first, end, size());
+  SizeReadQualities(first, end);
+
+  // The reads to fill, each the read that its contig's index holds for its
+  // name (a name held twice by a contig reaches only its later read).
+  struct Target {
+    std::size_t record;
+    int contig;
+    int read;
+  };
+  std::vector<Target> targets;
+  for (int c = first; c < end; ++c) {
+    const Contig& contig = (*this)[c];
+    const int reads = static_cast<int>(contig.mReads.size());
+    for (int j = 0; j < reads; ++j) {
+      const std::string& name = contig.mReads[j].mName;
+      const std::optional<std::size_t> record = cache.Find(name);
+      if (!record) continue;
+      const auto found = contig.mReadIdxMap.find(name);
+      if (found == contig.mReadIdxMap.end() || found->second != j) continue;
+      targets.push_back({*record, c, j});
+    }
+  }
+  // In file order, as reading the file attaches them, so that any message
+  // comes in the same order.
+  std::stable_sort(targets.begin(), targets.end(),
+                   [](const Target& a, const Target& b) { return a.record < b.record; });
+
+  int filled = 0;
+  for (const Target& t : targets) {
+    Contig& contig = (*this)[t.contig];
+    SequenceQuality* const target = EmptyRecordOf(contig, t.read);
+    if (target == nullptr) continue;
+    const QualityRecordCache::Record& record = cache[t.record];
+    if (record.narrow != nullptr)
+      FillReadRecord(contig, t.read, record.name, record.description, record.narrow, record.count,
+                     *target);
+    else
+      FillReadRecord(contig, t.read, record.name, record.description, record.wide, record.count,
+                     *target);
+    filled += target->empty() ? 0 : 1;
+  }
+  return filled;
 }
 
 void AceFile::AddReadsQuality(SequenceQualityVector& quals) {
@@ -132,20 +206,26 @@ void AceFile::AddReadsQuality(SequenceQualityVector& quals) {
   for (const SequenceQuality& quality : quals) AttachReadQuality(quality);
 }
 
-void AceFile::CopyBQToQuality() {
+void AceFile::CopyBQToQuality() { CopyBQToQuality(0, size()); }
+
+void AceFile::CopyBQToQuality(int first, int end) {
   CoverEveryContig(mContigQualities, std::vector<Contig>::size());
-  for (int i = 0; i < size(); ++i) {
+  std::tie(first, end) = ClipRange(first, end, size());
+  for (int i = first; i < end; ++i) {
     const SequenceQuality& consensus = (*this)[i].mConsensusQuality;
     mContigQualities[i].assign(consensus.begin(), consensus.end());
   }
 }
 
-void AceFile::AddFakeQualityValues() {
+void AceFile::AddFakeQualityValues() { AddFakeQualityValues(0, size()); }
+
+void AceFile::AddFakeQualityValues(int first, int end) {
   // A contig without a record of its own is treated like one with an
   // empty record.
   CoverEveryContig(mContigQualities, std::vector<Contig>::size());
 
-  for (int i = 0; i < size(); ++i) {
+  std::tie(first, end) = ClipRange(first, end, size());
+  for (int i = first; i < end; ++i) {
     Contig& contig = (*this)[i];
     ForceContigRecord(contig, mContigQualities[i]);
     ForceReadRecordCount(contig);

@@ -121,8 +121,12 @@ void AceFile::CalculateContigTrims(int threshold) {
   for (Contig& contig : *this) contig.CalculateTrim(threshold);
 }
 
-void AceFile::CalculateReadTrims(int threshold) {
-  for (Contig& contig : *this) {
+void AceFile::CalculateReadTrims(int threshold) { CalculateReadTrims(threshold, 0, size()); }
+
+void AceFile::CalculateReadTrims(int threshold, int first, int end) {
+  end = std::clamp(end, 0, size());
+  for (int c = std::clamp(first, 0, end); c < end; ++c) {
+    Contig& contig = (*this)[c];
     const std::size_t reads = contig.mReads.size();
     if (contig.mReadQuality.size() != reads) {
       std::cerr << contig.mName << "\tERROR: reads.size=" << reads

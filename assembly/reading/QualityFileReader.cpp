@@ -117,11 +117,29 @@ bool AceFile::GetNextQuality(std::istream& is, SequenceQuality& quality) {
   return !quality.empty();
 }
 
-void AceFile::GetReadsQuality(std::istream& is) {
-  SizeReadQualities();
+namespace {
+
+// Hands each record of the file that holds values to `take`, in file order,
+// until after a record the stream has ended or failed. A record without
+// values is passed over.
+template <typename Take>
+void ForEachRecordWithValues(AceFile& reader, std::istream& is, Take take) {
   readbuf[0] = '^';
   SequenceQuality record;
   do {
-    if (GetNextQuality(is, record)) AttachReadQuality(record);
+    if (reader.GetNextQuality(is, record)) take(record);
   } while (!is.eof() && !is.fail());
+}
+
+}  // namespace
+
+void AceFile::GetReadsQuality(std::istream& is) {
+  SizeReadQualities();
+  ForEachRecordWithValues(*this, is,
+                          [this](const SequenceQuality& record) { AttachReadQuality(record); });
+}
+
+void AceFile::CacheReadsQuality(std::istream& is, QualityRecordCache& cache) {
+  ForEachRecordWithValues(*this, is,
+                          [&cache](const SequenceQuality& record) { cache.Keep(record); });
 }

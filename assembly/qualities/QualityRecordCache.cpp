@@ -1,0 +1,103 @@
+// The records of one quality file, held compactly between calls that load
+// qualities batch by batch: names, descriptions and byte-sized values are
+// packed into large chunks, so a record costs little beyond its values.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "AceFile.h"
+
+namespace {
+
+// Chunks grow from small, for small files, to large, so that neither
+// chunk headers nor the unused tail of the last chunk count.
+constexpr std::size_t kFirstChunkBytes = std::size_t{16} << 10;
+constexpr std::size_t kLargestChunkBytes = std::size_t{1} << 20;
+
+bool FitsInByte(int value) { return value >= 0 && value <= 255; }
+
+}  // namespace
+
+bool QualityRecordCache::FileIdentity::operator==(const FileIdentity& other) const {
+  return device == other.device && inode == other.inode && size == other.size &&
+         modifiedSeconds == other.modifiedSeconds &&
+         modifiedNanoseconds == other.modifiedNanoseconds &&
+         changedSeconds == other.changedSeconds && changedNanoseconds == other.changedNanoseconds;
+}
+
+std::optional<QualityRecordCache::FileIdentity> QualityRecordCache::IdentityOf(
+    const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  FileIdentity identity;
+  identity.device = status.st_dev;
+  identity.inode = status.st_ino;
+  identity.size = status.st_size;
+  identity.modifiedSeconds = status.st_mtim.tv_sec;
+  identity.modifiedNanoseconds = status.st_mtim.tv_nsec;
+  identity.changedSeconds = status.st_ctim.tv_sec;
+  identity.changedNanoseconds = status.st_ctim.tv_nsec;
+  return identity;
+}
+
+bool QualityRecordCache::Holds(const FileIdentity& identity) const {
+  return mIdentity && *mIdentity == identity;
+}
+
+void QualityRecordCache::Reset(const FileIdentity& identity) {
+  Release();
+  mIdentity = identity;
+}
+
+// A fresh cache moved in frees every buffer; clearing would keep capacity.
+void QualityRecordCache::Release() { *this = QualityRecordCache(); }
+
+unsigned char* QualityRecordCache::Allocate(std::size_t bytes) {
+  if (bytes > mChunkFree) {
+    // A block larger than a chunk gets a chunk of its own, and the chunk
+    // being filled stays open for the small ones.
+    if (bytes > kLargestChunkBytes / 4)
+      return mChunks.emplace_back(std::make_unique<unsigned char[]>(bytes)).get();
+    mChunkBytes =
+        std::max(bytes, std::clamp(2 * mChunkBytes, kFirstChunkBytes, kLargestChunkBytes));
+    mNext = mChunks.emplace_back(std::make_unique<unsigned char[]>(mChunkBytes)).get();
+    mChunkFree = mChunkBytes;
+  }
+  unsigned char* const room = mNext;
+  mNext += bytes;
+  mChunkFree -= bytes;
+  return room;
+}
+
+std::string_view QualityRecordCache::Store(const std::string& text) {
+  if (text.empty()) return {};
+  unsigned char* const room = Allocate(text.size());
+  std::memcpy(room, text.data(), text.size());
+  return {reinterpret_cast<const char*>(room), text.size()};
+}
+
+void QualityRecordCache::Keep(const SequenceQuality& record) {
+  if (mIndex.find(record.mName) != mIndex.end()) return;  // the first record wins
+
+  Record kept;
+  kept.name = Store(record.mName);
+  kept.description = Store(record.mDescription);
+  kept.count = record.size();
+  if (std::all_of(record.begin(), record.end(), FitsInByte)) {
+    unsigned char* const values = Allocate(record.size());
+    std::transform(record.begin(), record.end(), values,
+                   [](int value) { return static_cast<unsigned char>(value); });
+    kept.narrow = values;
+  } else {
+    kept.wide = mWideValues.emplace_back(record.begin(), record.end()).data();
+  }
+  mIndex.emplace(kept.name, mRecords.size());
+  mRecords.push_back(kept);
+}
+
+std::optional<std::size_t> QualityRecordCache::Find(std::string_view name) const {
+  const auto found = mIndex.find(name);
+  if (found == mIndex.end()) return std::nullopt;
+  return found->second;
+}
