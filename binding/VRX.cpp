@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <iostream>
-#include <limits>
-#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -26,7 +24,11 @@ int Ace::Open(const char* path) { return mAceFile.Open(path); }
 
 int Ace::ReadContigBatch() { return mAceFile.ReadContigBatch(); }
 
-void Ace::Close() { mAceFile.Close(); }
+// Contigs read but not yet processed may still need the kept records.
+void Ace::Close() {
+  mAceFile.Close();
+  if (mQualityContigs >= ContigsReadSoFar()) mQualityCache.Release();
+}
 
 // ---------------------------------------------------------------------------
 // Read counts, sizes and names of the contigs held so far.
@@ -45,19 +47,20 @@ std::optional<std::string_view> Ace::GetContigName(int c) const {
 // ---------------------------------------------------------------------------
 // Read qualities from a per-read quality file, with the records and trims
 // derived from them.
+//
+// Once a contig's records are forced to the lengths of its sequences, no
+// later call can change them: a read keeps the first record it received.
+// So each call processes only the contigs read since the last one, and a
+// quality file is read once and kept in memory for the calls that follow,
+// as long as it stays unchanged and later batches may still need it.
 
 namespace {
 
-// A name holding ".gz" anywhere is read as gzip, any other as a plain file.
-std::unique_ptr<std::istream> OpenQualityFile(const std::string& path) {
-  if (path.find(".gz") != std::string::npos) return std::make_unique<igzstream>(path.c_str());
-  return std::make_unique<std::ifstream>(path);
-}
-
-// Read records that hold values, over the reads every contig holds.
-int CountFilledReadRecords(const AceFile& assembly) {
+// Read records that hold values, over the reads of contigs first..end-1.
+int CountFilledReadRecords(const AceFile& assembly, int first, int end) {
   int filled = 0;
-  for (const Contig& contig : assembly) {
+  for (int c = first; c < end; ++c) {
+    const Contig& contig = assembly[static_cast<size_t>(c)];
     const int records = readarrays::ReadsWithEntries(contig, readarrays::kReadQuality);
     for (int j = 0; j < records; ++j) filled += contig.mReadQuality[j].empty() ? 0 : 1;
   }
@@ -66,28 +69,69 @@ int CountFilledReadRecords(const AceFile& assembly) {
 
 }  // namespace
 
+int Ace::ContigsReadSoFar() const {
+  if (mAceFile.mInputEnded) return size();
+  return std::clamp(mAceFile.mNextContig, 0, size());
+}
+
 int Ace::GetReadQuality(const char* path) {
   const std::string name(path);
-  mAceFile.BuildReadHash();
-  const std::unique_ptr<std::istream> input = OpenQualityFile(name);
-  const bool opened = !input->fail();
+  // Without a file opened the contigs were placed by other hands, and may
+  // change between calls: every contig is processed on every call.
+  if (!mAceFile.mStreamOpened) return LoadReadQualities(name, 0, size(), false);
+
+  const int first = std::min(mQualityContigs, size());
+  const int end = std::max(first, ContigsReadSoFar());
+  const int attached = LoadReadQualities(name, first, end, true);
+  mQualityContigs = end;
+  // After the end of the file no read can need the records any more.
+  if (mAceFile.mInputEnded) mQualityCache.Release();
+  return attached;
+}
+
+int Ace::LoadReadQualities(const std::string& name, int first, int end, bool keepFile) {
+  if (keepFile) {
+    mAceFile.AddToReadHash(first, end);
+  } else {
+    mAceFile.BuildReadHash();
+  }
+
+  const std::optional<QualityRecordCache::FileIdentity> identity =
+      QualityRecordCache::IdentityOf(name);
+  const bool cached = keepFile && identity && mQualityCache.Holds(*identity);
+  // Compressed or not, whatever the name says: the gzip stream reads plain
+  // files unchanged, and it refuses a directory, which would read as empty.
+  igzstream input;
+  if (!cached) {
+    mQualityCache.Release();  // the file changed, or another one is asked
+    input.open(name.c_str(), std::ios::in);
+  }
+  const bool opened = cached || !input.fail();
   if (!opened) std::cerr << "Unable to open " << name << std::endl;
 
   std::cerr << "Reading " << name << "..." << std::flush;
-  const int filledBefore = CountFilledReadRecords(mAceFile);
-  if (opened) {
-    mAceFile.GetReadsQuality(*input);
+  int attached = 0;
+  if (!opened) {
+    mAceFile.SizeReadQualities(first, end);
+  } else if (!cached && (!keepFile || !identity || mAceFile.mInputEnded)) {
+    // No later call can use the records: attach them as they are read.
+    const int before = CountFilledReadRecords(mAceFile, first, end);
+    mAceFile.GetReadsQuality(input);
+    attached = CountFilledReadRecords(mAceFile, first, end) - before;
   } else {
-    mAceFile.SizeReadQualities();
+    if (!cached) {
+      mQualityCache.Reset(*identity);
+      mAceFile.CacheReadsQuality(input, mQualityCache);
+    }
+    attached = mAceFile.AttachCachedQualities(mQualityCache, first, end);
   }
-  const int attached = CountFilledReadRecords(mAceFile) - filledBefore;
   std::cerr << "done." << std::endl;
 
   // Missing or misfit records become placeholders, so the arrays and trims
   // can be computed for every contig whatever the file held.
-  mAceFile.CopyBQToQuality();
-  mAceFile.AddFakeQualityValues();
-  mAceFile.CalculateReadTrims(1);
+  mAceFile.CopyBQToQuality(first, end);
+  mAceFile.AddFakeQualityValues(first, end);
+  mAceFile.CalculateReadTrims(1, first, end);
   return opened ? attached : -1;
 }
 

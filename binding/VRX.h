@@ -83,9 +83,20 @@ class Ace {
   int GetREnd2(int i) const;
 
  private:
+  // Contigs that the batches have filled: all of them after the end of the
+  // file, where the slots no batch reached stay without reads.
+  int ContigsReadSoFar() const;
+  // Loads the qualities of contigs first..end-1 from the file `name`;
+  // `keepFile` lets the file's records be kept for later calls.
+  int LoadReadQualities(const std::string& name, int first, int end, bool keepFile);
   // Element i of an array, -1 when i lies outside it.
   static int ElementAt(const std::vector<int>& array, int i);
   bool IsContig(int c) const { return c >= 0 && c < size(); }
   Contig& ContigAt(int c) { return mAceFile[static_cast<size_t>(c)]; }
   const Contig& ContigAt(int c) const { return mAceFile[static_cast<size_t>(c)]; }
+
+  // The quality file that the last call read, for the calls of later
+  // batches, and the number of contigs whose qualities are final.
+  QualityRecordCache mQualityCache;
+  int mQualityContigs = 0;
 };

@@ -35,13 +35,15 @@ class AceNativeStreamsTest {
         String missingQual = dir.resolve("missing.qual").toString();
         String ace = TestFiles.write(dir, "arrays.ace", HandMadeAssemblies.arrays());
         String qual = TestFiles.write(dir, "a.qual", HandMadeAssemblies.qualities());
+        String folder = dir.toString();
         ChildJvm run = ChildJvm.runScript("open:" + missingAce, "open:" + ace, "batch",
-                                          "qual:" + qual, "qual:" + missingQual);
-        assertEquals("open=-1\nopen=11\nbatch=-1\nqual=3\nqual=-1\n", run.out);
+                                          "qual:" + qual, "qual:" + missingQual, "qual:" + folder);
+        assertEquals("open=-1\nopen=11\nbatch=-1\nqual=3\nqual=-1\nqual=-1\n", run.out);
         assertEquals(0, run.exitCode);
         assertContains(run.err, "Unable to open " + missingAce + " as an ace file.\n");
         assertContains(run.err, "Unable to open " + missingQual + "\n");
         assertContains(run.err, "Reading " + missingQual + "...done.\n");
+        assertContains(run.err, "Unable to open " + folder + "\nReading " + folder + "...done.\n");
         assertContains(run.err, "Reading " + qual + "...done.\n");
     }
 

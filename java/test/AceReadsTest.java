@@ -24,15 +24,18 @@ class AceReadsTest extends HandMadeAceTest {
     }
 
     @Test
-    void qualityFilesAreReadAsGzipWhenTheirNameHoldsDotGz() throws IOException {
+    void qualityFilesAreReadPlainOrCompressedWhateverTheirName() throws IOException {
         String text = HandMadeAssemblies.qualities();
         assertQualitiesFrom(3, TestFiles.write(dir, "plain.qual", text));
+        assertQualitiesFrom(3, TestFiles.write(dir, "plain.qual.gz", text));
         assertQualitiesFrom(3, TestFiles.writeGzip(dir, "packed.qual.gz", text));
         assertQualitiesFrom(3, TestFiles.writeGzip(dir, "in.gz/packed.qual", text));
-        // Compressed data under a plain name is read as text: no read matches.
-        assertQualitiesFrom(0, TestFiles.writeGzip(dir, "packed.qual", text));
+        assertQualitiesFrom(3, TestFiles.writeGzip(dir, "packed.qual", text));
         assertQualitiesFrom(-1, dir.resolve("missing.qual").toString());
         assertQualitiesFrom(-1, dir.resolve("missing.qual.gz").toString());
+        // A directory opens, but cannot be read: as unopenable as a missing file.
+        assertQualitiesFrom(-1, dir.toString());
+        assertQualitiesFrom(-1, TestFiles.write(dir, "dir.qual/inside", text).replace("/inside", ""));
         assertEquals(0, VRXJNI.Ace_GetReadQuality(ace, null));
     }
 
