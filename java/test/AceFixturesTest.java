@@ -7,6 +7,7 @@ import java.util.ArrayList;
 import java.util.List;
 import java.util.stream.IntStream;
 import org.junit.jupiter.params.ParameterizedTest;
+import org.junit.jupiter.params.provider.MethodSource;
 import org.junit.jupiter.params.provider.ValueSource;
 import org.junit.jupiter.api.Test;
 
@@ -21,12 +22,7 @@ class AceFixturesTest {
     }
 
     @ParameterizedTest
-    @ValueSource(strings = {
-        "biopython/consed_sample.ace", "biopython/contig1.ace", "biopython/seq.cap.ace",
-        "bioperl/27-contig_Newbler.ace", "bioperl/acefile.ace.1", "bioperl/assembly_with_singlets.ace",
-        "bioperl/singlet_w_CT.ace", "bioperl/consed_project/test_project.fasta.screen.ace.1",
-        "bioperl/consed_project/test_project.fasta.screen.ace.2", "jillion/fluSample.ace",
-        "jillion/sample.ace", "jillion/invalidAceFileWithDash.ace"})
+    @MethodSource("FixtureAce#wellFormed")
     void contigsMatchTheFile(String relative) throws IOException {
         FixtureAce expected = FixtureAce.read(relative);
         long ace = VRXJNI.new_Ace();

@@ -12,7 +12,7 @@ import java.util.Random;
 import org.junit.jupiter.api.Test;
 import org.junit.jupiter.api.io.TempDir;
 import org.junit.jupiter.params.ParameterizedTest;
-import org.junit.jupiter.params.provider.ValueSource;
+import org.junit.jupiter.params.provider.MethodSource;
 
 /**
  * Read qualities loaded after every batch, as a streaming application loads
@@ -99,12 +99,7 @@ class AceQualityBatchesTest {
     }
 
     @ParameterizedTest
-    @ValueSource(strings = {
-        "biopython/consed_sample.ace", "biopython/contig1.ace", "biopython/seq.cap.ace",
-        "bioperl/27-contig_Newbler.ace", "bioperl/acefile.ace.1", "bioperl/assembly_with_singlets.ace",
-        "bioperl/singlet_w_CT.ace", "bioperl/consed_project/test_project.fasta.screen.ace.1",
-        "bioperl/consed_project/test_project.fasta.screen.ace.2", "jillion/fluSample.ace",
-        "jillion/sample.ace", "jillion/invalidAceFileWithDash.ace"})
+    @MethodSource("FixtureAce#wellFormed")
     void fixturesGiveTheSameArraysBatchByBatchAsAtTheEnd(String relative) throws IOException {
         String qual = TestFiles.write(dir, "fixture.qual", qualitiesFor(FixtureAce.read(relative)));
         assertSameRoads(TestFiles.fixture(relative), qual);

@@ -3,6 +3,7 @@ import java.util.ArrayList;
 import java.util.HashMap;
 import java.util.List;
 import java.util.Map;
+import java.util.stream.Stream;
 
 /**
  * A plain reading of a well-formed ACE fixture, independent of the library:
@@ -87,6 +88,16 @@ final class FixtureAce {
             }
             return values.stream().mapToInt(Integer::intValue).toArray();
         }
+    }
+
+    /** The fixtures in the usual layout, which {@link #read} takes. */
+    static Stream<String> wellFormed() {
+        return Stream.of(
+            "biopython/consed_sample.ace", "biopython/contig1.ace", "biopython/seq.cap.ace",
+            "bioperl/27-contig_Newbler.ace", "bioperl/acefile.ace.1", "bioperl/assembly_with_singlets.ace",
+            "bioperl/singlet_w_CT.ace", "bioperl/consed_project/test_project.fasta.screen.ace.1",
+            "bioperl/consed_project/test_project.fasta.screen.ace.2", "jillion/fluSample.ace",
+            "jillion/sample.ace", "jillion/invalidAceFileWithDash.ace");
     }
 
     static FixtureAce read(String relative) throws IOException {
