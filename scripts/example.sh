@@ -2,7 +2,8 @@
 # Builds libOrbisk and runs the Java example on an ACE file, printing one line
 # per contig: index, name, padded size, read count; with a per-read quality
 # file also the mean read coverage, mean template coverage, columns with
-# bad-template coverage, high-quality discrepancies and bad templates.
+# bad-template coverage, high-quality discrepancies and bad templates. A
+# header line names the columns.
 #
 #   scripts/example.sh [ACE [QUAL]]
 #

@@ -5,8 +5,10 @@
  * the Get methods, bad-template end points included, and asks the aligned
  * characters under the middle column. Prints the counts and a checksum of
  * everything fetched, so that runs (and library versions) can be compared.
+ * With "per-batch" it loads the qualities after every batch instead, as a
+ * streaming application does; the checksum stays the same.
  *
- * Usage: java -Djava.library.path=DIR RoadBench ACE QUAL
+ * Usage: java -Djava.library.path=DIR RoadBench ACE QUAL [per-batch]
  */
 public final class RoadBench {
     /** One of the Ace_Get methods of a per-column or end-point array. */
@@ -23,15 +25,16 @@ public final class RoadBench {
     }
 
     public static void main(String[] args) {
-        if (args.length != 2) {
-            System.err.println("usage: RoadBench ACE QUAL");
+        boolean perBatch = args.length == 3 && args[2].equals("per-batch");
+        if (args.length != 2 && !perBatch) {
+            System.err.println("usage: RoadBench ACE QUAL [per-batch]");
             System.exit(2);
         }
         long start = System.nanoTime();
         RoadBench road = new RoadBench();
         long ace = VRXJNI.new_Ace();
         try {
-            int contigs = road.run(ace, args[0], args[1]);
+            int contigs = road.run(ace, args[0], args[1], perBatch);
             double seconds = (System.nanoTime() - start) / 1e9;
             System.out.printf("contigs %d  elements %d  checksum %016x  time %.3f s"
                               + " (reading %.3f, qualities %.3f, contigs %.3f)%n",
@@ -43,16 +46,25 @@ public final class RoadBench {
         }
     }
 
-    private int run(long ace, String acePath, String qualityPath) {
+    private int run(long ace, String acePath, String qualityPath, boolean perBatch) {
         long start = System.nanoTime();
         if (VRXJNI.Ace_Open(ace, acePath) < 0) {
             System.exit(1);
         }
-        while (VRXJNI.Ace_ReadContigBatch(ace) != -1) {
-            // the whole file first, as the application does before it shows anything
-        }
-        long read = System.nanoTime();
-        add(VRXJNI.Ace_GetReadQuality(ace, qualityPath));
+        // The whole file first, as the application does before it shows
+        // anything; the qualities after every batch, or once at the end.
+        long attached = 0;
+        long qualityNanos = 0;
+        int read;
+        do {
+            read = VRXJNI.Ace_ReadContigBatch(ace);
+            if (perBatch || read == -1) {
+                long before = System.nanoTime();
+                attached += VRXJNI.Ace_GetReadQuality(ace, qualityPath);
+                qualityNanos += System.nanoTime() - before;
+            }
+        } while (read != -1);
+        add(attached);
         long qualities = System.nanoTime();
         int contigs = VRXJNI.Ace_size(ace);
         for (int c = 0; c < contigs; c++) {
@@ -60,8 +72,8 @@ public final class RoadBench {
         }
         VRXJNI.Ace_Close(ace);
         long end = System.nanoTime();
-        phaseNanos[0] = read - start;
-        phaseNanos[1] = qualities - read;
+        phaseNanos[0] = qualities - start - qualityNanos;
+        phaseNanos[1] = qualityNanos;
         phaseNanos[2] = end - qualities;
         return contigs;
     }

@@ -6,11 +6,16 @@ import java.util.Locale;
  * file as well, it loads the qualities after each batch and adds the mean read
  * coverage, the mean template coverage, the number of columns covered by
  * wrongly oriented templates, the number of high-quality discrepancies and the
- * number of wrongly oriented templates. Fields are separated by TABs.
+ * number of wrongly oriented templates. Fields are separated by TABs, under a
+ * header line that names them.
  *
  * Usage: java -Djava.library.path=DIR OrbiskExample ACE [QUAL]
  */
 public final class OrbiskExample {
+    private static final String COLUMNS = "index\tname\tpadded_size\treads";
+    private static final String QUALITY_COLUMNS = "\tmean_coverage\tmean_template_coverage"
+        + "\tbad_template_columns\thq_discrepancies\tbad_templates";
+
     private OrbiskExample() {
     }
 
@@ -27,6 +32,7 @@ public final class OrbiskExample {
             if (VRXJNI.Ace_Open(ace, acePath) < 0) {
                 System.exit(1);
             }
+            System.out.println(qualityPath == null ? COLUMNS : COLUMNS + QUALITY_COLUMNS);
             int printed = 0;
             boolean ended = false;
             while (!ended) {

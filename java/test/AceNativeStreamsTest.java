@@ -47,6 +47,20 @@ class AceNativeStreamsTest {
         assertContains(run.err, "Reading " + qual + "...done.\n");
     }
 
+    @Test
+    void theExampleNamesItsColumns() throws Exception {
+        String project = "bioperl/consed_project/test_project.fasta.screen";
+        ChildJvm run = ChildJvm.run("OrbiskExample", TestFiles.fixture(project + ".ace.1"),
+                                    TestFiles.fixture(project + ".qual"));
+        // Depth 2 over all 708 columns, no template, two discrepancies (columns 421 and 697).
+        assertEquals("index\tname\tpadded_size\treads\tmean_coverage\tmean_template_coverage"
+                     + "\tbad_template_columns\thq_discrepancies\tbad_templates\n"
+                     + "0\tContig1\t708\t2\t2.00\t0.00\t0\t2\t0\n", run.out);
+        assertEquals(0, run.exitCode, run.err);
+        run = ChildJvm.run("OrbiskExample", TestFiles.fixture(project + ".ace.1"));
+        assertEquals("index\tname\tpadded_size\treads\n0\tContig1\t708\t2\n", run.out);
+    }
+
     private static void assertContains(String text, String part) {
         assertTrue(text.contains(part), () -> "expected <" + part + "> in:\n" + text);
     }

@@ -7,7 +7,7 @@ import java.util.ArrayList;
 import java.util.List;
 import java.util.concurrent.TimeUnit;
 
-/** Runs AceScript in a fresh JVM on this test's class path and native library. */
+/** Runs AceScript, or another main class, in a fresh JVM on this test's class path and native library. */
 final class ChildJvm {
     final int exitCode;
     final String out;
@@ -20,13 +20,17 @@ final class ChildJvm {
     }
 
     static ChildJvm runScript(String... steps) throws IOException, InterruptedException {
+        return run("AceScript", steps);
+    }
+
+    static ChildJvm run(String mainClass, String... args) throws IOException, InterruptedException {
         List<String> command = new ArrayList<>();
         command.add(Paths.get(System.getProperty("java.home"), "bin", "java").toString());
         command.add("-Djava.library.path=" + System.getProperty("java.library.path"));
         command.add("-cp");
         command.add(System.getProperty("orbisk.classpath"));
-        command.add("AceScript");
-        command.addAll(List.of(steps));
+        command.add(mainClass);
+        command.addAll(List.of(args));
         Process process = new ProcessBuilder(command).start();
         process.getOutputStream().close();
         ByteArrayOutputStream err = new ByteArrayOutputStream();
