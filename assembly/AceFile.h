@@ -153,6 +153,31 @@ class Contig : public Sequence {
 
   // output/TemplatePrintout.cpp: the template records as text.
   void PrintTemplateInfo(std::ostream& os);
+
+  // editing/ReadRemoval.cpp: taking one named read out of the contig.
+  void RemoveRead(std::string readName);
+
+  // editing/ReadCopying.cpp: appending a copy of a named read to another contig.
+  void CopyRead(Contig& destination, std::string readName);
+
+  // editing/ContigCopying.cpp: making another contig a copy of this one.
+  void CopyContig(Contig& destination);
+
+  // editing/AlignStartShift.cpp: all align starts shifted so the smallest is newMin.
+  void FixupAlignStarts(int newMin, int& minStart, int& maxStart);
+
+  // editing/ConsensusCopy.cpp: columns from..to of src's consensus into columns pos...
+  void CopyConsensus(int pos, Contig& src, int from, int to);
+
+  // editing/PadTailTrim.cpp: the trailing pad columns dropped.
+  void TrimPadTail();
+
+  // editing/ChangePoints.cpp: the columns that a list of reads covers.
+  void FindConsensusChangePoints(std::vector<std::string>& names, int& first, int& last);
+
+  // editing/ReadSets.cpp: the left, middle and right reads of a split at columns a and b.
+  void FindReadSets(int a, int b, std::vector<std::string>& left, std::vector<std::string>& middle,
+                    std::vector<std::string>& right);
 };
 
 // Record-key finders of the ACE reader.

@@ -17,6 +17,17 @@ void EraseEntry(std::vector<T>& array, std::size_t read) {
 }
 
 template <class T>
+void EraseMarked(std::vector<T>& array, const std::vector<bool>& erased) {
+  std::size_t kept = 0;
+  for (std::size_t j = 0; j < array.size(); ++j) {
+    if (j < erased.size() && erased[j]) continue;
+    if (kept != j) array[kept] = std::move(array[j]);
+    ++kept;
+  }
+  array.erase(array.begin() + static_cast<std::ptrdiff_t>(kept), array.end());
+}
+
+template <class T>
 T EntryOr(const std::vector<T>& array, std::size_t read, T fill) {
   return read < array.size() ? array[read] : fill;
 }
@@ -196,6 +207,27 @@ void EraseRead(Contig& contig, std::size_t read) {
   EraseEntry(contig.mReadTrimStart, read);
   EraseEntry(contig.mReadTrimEnd, read);
   EraseEntry(contig.mQALines, read);
+}
+
+void EraseReads(Contig& contig, const std::vector<bool>& erased) {
+  EraseMarked(contig.mReads, erased);
+  EraseMarked(contig.mReadQuality, erased);
+  EraseMarked(contig.mAlignStart, erased);
+  EraseMarked(contig.mComplement, erased);
+  EraseMarked(contig.mReadTrimStart, erased);
+  EraseMarked(contig.mReadTrimEnd, erased);
+  EraseMarked(contig.mQALines, erased);
+}
+
+void CopyArrays(const Contig& from, Contig& to) {
+  if (&from == &to) return;
+  to.mReads = from.mReads;
+  to.mReadQuality = from.mReadQuality;
+  to.mAlignStart = from.mAlignStart;
+  to.mComplement = from.mComplement;
+  to.mReadTrimStart = from.mReadTrimStart;
+  to.mReadTrimEnd = from.mReadTrimEnd;
+  to.mQALines = from.mQALines;
 }
 
 void PlaceRead(Contig& contig, std::size_t read, int alignStart, char complement) {

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "AceFile.h"
 
@@ -94,6 +95,14 @@ ReadEntries EntriesOf(const Contig& contig, std::size_t read);
 // by one. The read-name index and the template maps are not touched: they
 // still hold the old indexes until the caller rebuilds them.
 void EraseRead(Contig& contig, std::size_t read);
+
+// Removes every read whose entry in `erased` is true (entries past its end
+// count as false) from each array that has an entry for it, in one pass per
+// array: the end state of erasing them one by one, highest index first.
+void EraseReads(Contig& contig, const std::vector<bool>& erased);
+
+// Makes each of `to`'s seven arrays a copy of `from`'s, lengths included.
+void CopyArrays(const Contig& from, Contig& to);
 
 // The AF line of read `read`: the placement arrays are brought to exactly
 // read + 1 entries (an existing read entry keeps what it holds) and entry

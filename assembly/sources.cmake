@@ -35,6 +35,15 @@ set(ORBISK_ASSEMBLY_SOURCES
   ${PROJECT_SOURCE_DIR}/assembly/analysis/TrimmedConsensus.cpp
   ${PROJECT_SOURCE_DIR}/assembly/analysis/WGSBACCoverage.cpp
   ${PROJECT_SOURCE_DIR}/assembly/analysis/WindowQueries.cpp
+  # editing reads and contigs
+  ${PROJECT_SOURCE_DIR}/assembly/editing/AlignStartShift.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/editing/ChangePoints.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/editing/ConsensusCopy.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/editing/ContigCopying.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/editing/PadTailTrim.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/editing/ReadCopying.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/editing/ReadRemoval.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/editing/ReadSets.cpp
   # printouts
   ${PROJECT_SOURCE_DIR}/assembly/output/TemplatePrintout.cpp
 )

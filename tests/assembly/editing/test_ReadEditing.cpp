@@ -1,0 +1,320 @@
+// Removing, copying and appending reads, and copying whole contigs.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "AceFile.h"
+#include "ContigComparison.h"
+#include "HandMadeContig.h"
+#include "OutputCapture.h"
+#include "RandomContig.h"
+#include "ReadArrays.h"
+#include "editing/BatchRemoval.h"
+
+using handmade::MakeContig;
+using readarrays::FirstDisagreement;
+using readarrays::Stage;
+using std::string;
+using std::vector;
+using testsupport::StreamCapture;
+
+namespace {
+
+vector<string> Names(const Contig& c) {
+  vector<string> names;
+  for (const Sequence& read : c.mReads) names.push_back(read.mName);
+  return names;
+}
+
+vector<int> Values(const SequenceQuality& q) { return vector<int>(q.begin(), q.end()); }
+
+// Five reads with every per-read entry; r1/r3 and r2/r4 are templates.
+Contig FiveReads() {
+  Contig c =
+      MakeContig("ACGTACGTACGTACGT", {{"r0", 1, "ACGT", 'U', ""},
+                                      {"r1", 2, "CGTA", 'U', "TEMPLATE: ta DIRECTION: fwd"},
+                                      {"r2", 3, "GTAC", 'C', "TEMPLATE: tb DIRECTION: rev"},
+                                      {"r3", 4, "TACG", 'C', "TEMPLATE: ta DIRECTION: rev"},
+                                      {"r4", 5, "ACGT", 'U', "TEMPLATE: tb DIRECTION: fwd"}});
+  for (int i = 0; i < 5; ++i) {
+    c.mReadQuality.push_back(handmade::MakeQuality({i, i, i, i}));
+    c.mReadTrimStart.push_back(i);
+    c.mReadTrimEnd.push_back(10 + i);
+    c.mQALines.push_back("QA " + std::to_string(i));
+  }
+  c.RebuildTemplateInfo();
+  c.mNumReads = 5;
+  c.mNumBaseSeqs = 1;
+  c.mBaseSegments.push_back(BaseSegment{1, 16, "r0"});
+  return c;
+}
+
+int IndexOf(const Contig& c, const string& name) {
+  const auto entry = c.mReadIdxMap.find(name);
+  return entry == c.mReadIdxMap.end() ? -1 : entry->second;
+}
+
+vector<int> TemplateReads(const Contig& c, const string& templ) {
+  vector<int> reads;
+  const auto [first, last] = c.mTemplateReads.equal_range(templ);
+  for (auto it = first; it != last; ++it) reads.push_back(it->second);
+  return reads;
+}
+
+}  // namespace
+
+// ---- Removing a read ------------------------------------------------------------
+
+TEST(RemoveRead, LaterReadsMoveDownAndTheMapsFollow) {
+  Contig c = FiveReads();
+  StreamCapture err(std::cerr);
+  c.RemoveRead("r2");
+  EXPECT_EQ(err.Text(), "");
+  EXPECT_EQ(Names(c), (vector<string>{"r0", "r1", "r3", "r4"}));
+  EXPECT_EQ(c.mAlignStart, (vector<int>{1, 2, 4, 5}));
+  EXPECT_EQ(Values(c.mReadQuality[2]), (vector<int>{3, 3, 3, 3}));
+  EXPECT_EQ(c.mReadTrimStart, (vector<int>{0, 1, 3, 4}));
+  EXPECT_EQ(c.mQALines, (vector<string>{"QA 0", "QA 1", "QA 3", "QA 4"}));
+  EXPECT_EQ(IndexOf(c, "r3"), 2);
+  EXPECT_EQ(IndexOf(c, "r4"), 3);
+  EXPECT_EQ(IndexOf(c, "r2"), -1);
+  EXPECT_EQ(TemplateReads(c, "ta"), (vector<int>{1, 2}));
+  EXPECT_EQ(TemplateReads(c, "tb"), (vector<int>{3}));
+  EXPECT_EQ(c.mReadDirection[2], 1);
+  EXPECT_TRUE(c.mBaseSegments.empty());
+  EXPECT_EQ(c.mNumReads, 4);
+  EXPECT_EQ(c.mNumBaseSeqs, 1);  // no longer matches the emptied list
+  EXPECT_EQ(c.size(), 16);
+  EXPECT_EQ(FirstDisagreement(c, Stage::kComplete), "");
+}
+
+TEST(RemoveRead, TheOnlyReadLeavesEverythingEmpty) {
+  Contig c = MakeContig("ACGT", {{"solo", 1, "ACGT", 'U', "TEMPLATE: t DIRECTION: fwd"}});
+  c.RebuildTemplateInfo();
+  c.mNumReads = 1;
+  c.RemoveRead("solo");
+  EXPECT_TRUE(c.mReads.empty());
+  EXPECT_TRUE(c.mAlignStart.empty());
+  EXPECT_TRUE(c.mComplement.empty());
+  EXPECT_TRUE(c.mReadIdxMap.empty());
+  EXPECT_TRUE(c.mTemplateReads.empty());
+  EXPECT_TRUE(c.mReadTemplate.empty());
+  EXPECT_TRUE(c.mReadDirection.empty());
+  EXPECT_EQ(c.mNumReads, 0);
+}
+
+TEST(RemoveRead, NamesTheIndexCannotPlaceChangeNothing) {
+  struct Case {
+    string name;
+    int staleIndex;  // written into the index first; -99 leaves it alone
+    string message;
+  };
+  const vector<Case> cases = {
+      {"absent", -99, "Can't remove absent Not in index.\n"},
+      {"r1", 7, "ERROR: Remove rIdx =7 mReads.size=5\n"},
+      {"r1", 5, "ERROR: Remove rIdx =5 mReads.size=5\n"},
+      {"r1", -1, "ERROR: Remove rIdx =-1 mReads.size=5\n"},
+  };
+  for (const Case& k : cases) {
+    Contig c = FiveReads();
+    if (k.staleIndex != -99) c.mReadIdxMap[k.name] = k.staleIndex;
+    const Contig before = c;
+    StreamCapture err(std::cerr);
+    c.RemoveRead(k.name);
+    EXPECT_EQ(err.Text(), k.message);
+    EXPECT_EQ(contigcompare::FirstDifference(c, before), "") << k.name;
+  }
+}
+
+TEST(RemoveRead, OfTwoReadsOfOneNameTheIndexedOneGoes) {
+  Contig c = MakeContig("ACGTACGT", {{"dup", 1, "AC"}, {"x", 2, "CG"}, {"dup", 3, "GT"}});
+  c.RebuildTemplateInfo();
+  ASSERT_EQ(IndexOf(c, "dup"), 2);
+  c.RemoveRead("dup");
+  EXPECT_EQ(c.mAlignStart, (vector<int>{1, 2}));
+  EXPECT_EQ(IndexOf(c, "dup"), 0);  // now the other one
+  c.RemoveRead("dup");
+  EXPECT_EQ(Names(c), (vector<string>{"x"}));
+}
+
+// Removing a list of reads in one pass ends exactly where removing them one by
+// one does, whatever the index, the names and the array lengths.
+TEST(RemoveReadsInOrder, EqualsOneRemoveReadPerName) {
+  std::mt19937 random(2024);
+  for (int round = 0; round < 300; ++round) {
+    randomcontig::Shape shape;
+    shape.reads = 1 + static_cast<int>(random() % 40);
+    shape.names = 1 + static_cast<int>(random() % 30);
+    shape.laggingArrays = round % 3 != 0;
+    shape.staleIndex = round % 2 == 0;
+    const Contig original = randomcontig::Make(random, shape);
+    const vector<string> names =
+        randomcontig::Names(random, shape, static_cast<int>(random() % 50));
+
+    Contig oneByOne = original;
+    string oneByOneErrors;
+    {
+      StreamCapture err(std::cerr);
+      for (const string& name : names) oneByOne.RemoveRead(name);
+      oneByOneErrors = err.Text();
+    }
+    Contig batch = original;
+    StreamCapture err(std::cerr);
+    editing::RemoveReadsInOrder(batch, names);
+    EXPECT_EQ(err.Text(), oneByOneErrors) << "round " << round;
+    ASSERT_EQ(contigcompare::FirstDifference(batch, oneByOne), "") << "round " << round;
+  }
+}
+
+// ---- Copying a read -------------------------------------------------------------
+
+TEST(CopyRead, TheDestinationGainsTheReadWithEveryEntryAndItsTemplate) {
+  Contig source = FiveReads();
+  source.mReadIdxMap.clear();
+  for (int i = 0; i < 5; ++i) source.mReadIdxMap["r" + std::to_string(i)] = i;
+  source.mReads[4].mName = "r4";
+  Contig destination;
+  destination.mTrimStart = 3;
+  destination.mTrimEnd = 9;
+  StreamCapture out(std::cout);
+  source.CopyRead(destination, "r4");
+  EXPECT_EQ(out.Text(), "");
+
+  EXPECT_EQ(Names(destination), (vector<string>{"r4"}));
+  EXPECT_EQ(destination.mAlignStart, (vector<int>{5}));
+  EXPECT_EQ(destination.mComplement, (vector<char>{'U'}));
+  EXPECT_EQ(Values(destination.mReadQuality[0]), (vector<int>{4, 4, 4, 4}));
+  EXPECT_EQ(destination.mReadTrimStart, (vector<int>{4}));
+  EXPECT_EQ(destination.mReadTrimEnd, (vector<int>{14}));
+  EXPECT_EQ(destination.mQALines, (vector<string>{"QA 4"}));
+  EXPECT_EQ(IndexOf(destination, "r4"), 0);
+  EXPECT_EQ(destination.mReadTemplate["r4"], "tb");
+  EXPECT_EQ(TemplateReads(destination, "tb"), (vector<int>{0}));
+  ASSERT_EQ(destination.mBaseSegments.size(), 1u);
+  EXPECT_EQ(destination.mBaseSegments[0].mStart, 0);
+  EXPECT_EQ(destination.mBaseSegments[0].mEnd, 0);
+  EXPECT_EQ(destination.mBaseSegments[0].mReadName, "r4");
+  EXPECT_EQ(destination.mTrimStart, 0);
+  EXPECT_EQ(destination.mTrimEnd, 0);
+  EXPECT_EQ(destination.mNumReads, 0);  // CO counts stay
+  EXPECT_EQ(FirstDisagreement(destination, Stage::kComplete), "");
+  EXPECT_EQ(source.mReads.size(), 5u);  // the source keeps its read
+}
+
+// A reverse read keeps its direction, so the moved template's record still
+// says "rev".
+TEST(CopyRead, AMovedReadKeepsItsDirection) {
+  Contig source = FiveReads();
+  Contig destination;
+  source.CopyRead(destination, "r1");
+  source.CopyRead(destination, "r3");
+  vector<TemplateInfo> records;
+  destination.GetTemplateInfo(records);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].mRead1Direction, "fwd");
+  EXPECT_EQ(records[0].mRead2Direction, "rev");
+  EXPECT_EQ(destination.mReadDirection[1], 1);
+}
+
+// Reads without a template are copied without one: entered under the empty
+// name they would form one fake template of all such reads.
+TEST(CopyRead, AReadWithoutATemplateJoinsNone) {
+  Contig source = MakeContig("ACGTACGT", {{"a", 1, "ACGT", 'U'}, {"b", 4, "TACG", 'C'}});
+  source.RebuildTemplateInfo();
+  Contig destination;
+  source.CopyRead(destination, "a");
+  source.CopyRead(destination, "b");
+  EXPECT_TRUE(source.mReadTemplate.empty());
+  EXPECT_TRUE(destination.mReadTemplate.empty());
+  EXPECT_TRUE(destination.mTemplateReads.empty());
+  destination.mTemplateInfo.clear();
+  destination.GetBadTemplateCoverage(destination.mReadTrimStart);  // refills the cache
+  EXPECT_TRUE(destination.mTemplateInfo.empty());
+  EXPECT_FALSE(destination.HasGoodMateInContig("a"));
+}
+
+// The source arrays lack the read's lagging entries, or the index points past
+// the reads: the fill values are copied, nothing is read past an end.
+TEST(CopyRead, MissingSourceEntriesGiveTheFillValues) {
+  Contig source = MakeContig("ACGTACGT", {{"a", 1, "ACGT", 'U'}, {"b", 4, "TACG", 'C'}});
+  source.RebuildTemplateInfo();
+  source.mReadIdxMap["ghost"] = 9;
+  Contig destination = MakeContig("ACGT", {{"d", 1, "AC"}});
+  destination.mQALines = {"QA d", "QA extra"};  // longer than the reads: cut
+  source.CopyRead(destination, "b");
+  source.CopyRead(destination, "ghost");
+  EXPECT_EQ(Names(destination), (vector<string>{"d", "b", ""}));
+  EXPECT_EQ(destination.mAlignStart, (vector<int>{1, 4, 0}));
+  EXPECT_EQ(destination.mComplement, (vector<char>{'U', 'C', '\0'}));
+  ASSERT_EQ(destination.mReadQuality.size(), 3u);
+  EXPECT_TRUE(destination.mReadQuality[1].empty());
+  EXPECT_EQ(destination.mReadTrimStart, (vector<int>{0, 0, 0}));
+  EXPECT_EQ(destination.mQALines, (vector<string>{"QA d", "", ""}));
+  EXPECT_EQ(IndexOf(destination, "ghost"), 2);
+}
+
+TEST(CopyRead, AnAbsentNameChangesNeitherContig) {
+  Contig source = FiveReads();
+  Contig destination = FiveReads();
+  const Contig sourceBefore = source;
+  const Contig destinationBefore = destination;
+  StreamCapture out(std::cout);
+  source.CopyRead(destination, "nope");
+  EXPECT_EQ(out.Text(), "Can't move nope Doesn't exist.\n");
+  EXPECT_EQ(contigcompare::FirstDifference(source, sourceBefore), "");
+  EXPECT_EQ(contigcompare::FirstDifference(destination, destinationBefore), "");
+}
+
+TEST(CopyRead, IntoItselfAppendsACopy) {
+  Contig c = FiveReads();
+  c.CopyRead(c, "r3");
+  EXPECT_EQ(Names(c), (vector<string>{"r0", "r1", "r2", "r3", "r4", "r3"}));
+  EXPECT_EQ(c.mAlignStart.back(), 4);
+  EXPECT_EQ(IndexOf(c, "r3"), 5);
+  EXPECT_EQ(TemplateReads(c, "ta"), (vector<int>{1, 5, 3}));
+}
+
+// ---- Copying a contig -----------------------------------------------------------
+
+TEST(CopyContig, EveryMemberButTheDestinationsOwnFew) {
+  Contig source = FiveReads();
+  source.mName = "src";
+  source.mDescription = "described";
+  source.mConsensusQuality = handmade::MakeQuality(vector<int>(16, 33));
+  source.GetTemplateSpan(source.mReadTrimEnd);  // fills the template cache
+  source.mReadTrimEnd = {10, 11, 12, 13, 14};
+  source.mTrimStart = 2;
+  source.mBACEnd = 7;
+  source.mBACTrimStart = 5;
+  Contig destination = MakeContig("TT", {{"old", 1, "T"}});
+  destination.mLineWidth = 60;
+  destination.mMinAlignStart = -3;
+  destination.mMaxAlignStart = 44;
+  destination.ComputePadded2Depadded();
+  const vector<int> destinationMap = destination.mPadded2Depadded;
+
+  StreamCapture out(std::cout);
+  source.CopyContig(destination);
+  EXPECT_EQ(out.Text(), "copy consensus...\tquality..\tdata struc...\treads...\t");
+  // What is not copied: the line width, the align-start extremes, the maps.
+  EXPECT_EQ(destination.mLineWidth, 60);
+  EXPECT_EQ(destination.mMinAlignStart, -3);
+  EXPECT_EQ(destination.mMaxAlignStart, 44);
+  EXPECT_EQ(destination.mPadded2Depadded, destinationMap);
+  destination.mLineWidth = source.mLineWidth;
+  destination.mMinAlignStart = source.mMinAlignStart;
+  destination.mMaxAlignStart = source.mMaxAlignStart;
+  destination.mPadded2Depadded = source.mPadded2Depadded;
+  EXPECT_EQ(contigcompare::FirstDifference(destination, source), "");
+}
+
+TEST(CopyContig, OntoItselfWritesTheTextsAndChangesNothing) {
+  Contig c = FiveReads();
+  const Contig before = c;
+  StreamCapture out(std::cout);
+  c.CopyContig(c);
+  EXPECT_EQ(out.Text(), "copy consensus...\tquality..\tdata struc...\treads...\t");
+  EXPECT_EQ(contigcompare::FirstDifference(c, before), "");
+}
