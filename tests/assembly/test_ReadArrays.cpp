@@ -149,6 +149,47 @@ TEST(EraseRead, ArraysWithoutTheEntryStayAsTheyAre) {
   EXPECT_EQ(c.mAlignStart.size(), 2u);
 }
 
+// Erasing a set of reads in one pass equals erasing them one at a time from
+// the highest index down, arrays of every length included.
+TEST(EraseReads, EqualsOneEraseReadPerMarkedReadHighestFirst) {
+  const std::vector<std::vector<bool>> marks = {{},
+                                                {true},
+                                                {false, true},
+                                                {true, false, true},
+                                                {true, true, true},
+                                                {false, false, true, true}};
+  for (const std::vector<bool>& erased : marks) {
+    Contig batch = Complete();
+    batch.mReadQuality.resize(1);         // shorter than the reads
+    batch.mQALines.push_back("QA more");  // longer than the reads
+    Contig single = batch;
+    EraseReads(batch, erased);
+    for (std::size_t j = erased.size(); j-- > 0;)
+      if (erased[j]) EraseRead(single, j);
+    EXPECT_EQ(Names(batch), Names(single));
+    EXPECT_EQ(batch.mAlignStart, single.mAlignStart);
+    EXPECT_EQ(batch.mComplement, single.mComplement);
+    EXPECT_EQ(batch.mReadQuality.size(), single.mReadQuality.size());
+    EXPECT_EQ(batch.mReadTrimStart, single.mReadTrimStart);
+    EXPECT_EQ(batch.mReadTrimEnd, single.mReadTrimEnd);
+    EXPECT_EQ(batch.mQALines, single.mQALines);
+  }
+}
+
+TEST(CopyArrays, TheDestinationTakesAllSevenArraysAsTheyAre) {
+  Contig from = Complete();
+  from.mQALines.pop_back();
+  Contig to = AsRead();
+  to.mReadTrimEnd = {1, 2, 3, 4, 5};
+  CopyArrays(from, to);
+  EXPECT_EQ(Names(to), Names(from));
+  EXPECT_EQ(to.mReadQuality.size(), 3u);
+  EXPECT_EQ(to.mReadTrimEnd, from.mReadTrimEnd);
+  EXPECT_EQ(to.mQALines, from.mQALines);
+  CopyArrays(to, to);
+  EXPECT_EQ(to.mQALines.size(), 2u);
+}
+
 // ---- Sizing -----------------------------------------------------------------------
 
 TEST(Resize, CutsOrFillsOnlyTheNamedArrays) {
