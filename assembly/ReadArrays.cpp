@@ -16,6 +16,18 @@ void EraseEntry(std::vector<T>& array, std::size_t read) {
   if (read < array.size()) array.erase(array.begin() + static_cast<std::ptrdiff_t>(read));
 }
 
+// Calls `visit` on each of the seven arrays.
+template <class Visit>
+void ForEachArray(Contig& contig, Visit visit) {
+  visit(contig.mReads);
+  visit(contig.mReadQuality);
+  visit(contig.mAlignStart);
+  visit(contig.mComplement);
+  visit(contig.mReadTrimStart);
+  visit(contig.mReadTrimEnd);
+  visit(contig.mQALines);
+}
+
 template <class T>
 void EraseMarked(std::vector<T>& array, const std::vector<bool>& erased) {
   std::size_t kept = 0;
@@ -200,23 +212,11 @@ ReadEntries EntriesOf(const Contig& contig, std::size_t read) {
 }
 
 void EraseRead(Contig& contig, std::size_t read) {
-  EraseEntry(contig.mReads, read);
-  EraseEntry(contig.mReadQuality, read);
-  EraseEntry(contig.mAlignStart, read);
-  EraseEntry(contig.mComplement, read);
-  EraseEntry(contig.mReadTrimStart, read);
-  EraseEntry(contig.mReadTrimEnd, read);
-  EraseEntry(contig.mQALines, read);
+  ForEachArray(contig, [read](auto& array) { EraseEntry(array, read); });
 }
 
 void EraseReads(Contig& contig, const std::vector<bool>& erased) {
-  EraseMarked(contig.mReads, erased);
-  EraseMarked(contig.mReadQuality, erased);
-  EraseMarked(contig.mAlignStart, erased);
-  EraseMarked(contig.mComplement, erased);
-  EraseMarked(contig.mReadTrimStart, erased);
-  EraseMarked(contig.mReadTrimEnd, erased);
-  EraseMarked(contig.mQALines, erased);
+  ForEachArray(contig, [&erased](auto& array) { EraseMarked(array, erased); });
 }
 
 void CopyArrays(const Contig& from, Contig& to) {
