@@ -1,18 +1,17 @@
 // Integer and decimal number scanners.
 #include <locale.h>
 
-#include <algorithm>
 #include <climits>
 #include <clocale>
 #include <cstdlib>
 #include <limits>
 
 #include "AsciiClasses.h"
+#include "IntegerFields.h"
 #include "ParseUtils.h"
 #include "ScanPositions.h"
 
 using ascii::IsDigit;
-using ascii::IsWhiteSpace;
 using parse_detail::IsScanStart;
 using parse_detail::ToScanPosition;
 
@@ -66,12 +65,6 @@ int AppendEveryNumber(const std::string& s, std::vector<T>& out,
     if (next >= 0) out.push_back(value);
   } while (next > 0);
   return static_cast<int>(out.size());
-}
-
-// strtol of a field, clamped to the int range (long is wider here).
-int FieldValue(const char* text) {
-  const long value = std::strtol(text, nullptr, 10);
-  return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
 }  // namespace
@@ -156,27 +149,19 @@ int GetAllDoubles(const std::string& s, std::vector<double>& out) {
 
 void GetIntsFromLine(char* line, std::vector<int>& out) {
   if (line == nullptr) return;
-  const std::size_t n = std::char_traits<char>::length(line);
-  std::size_t j = 0;
+  const char* p = line;
   while (true) {
-    while (j < n && IsWhiteSpace(line[j])) ++j;
-    if (j >= n) break;  // no further field: whitespace appends nothing
-    std::size_t i = j;
-    while (i < n && !IsWhiteSpace(line[i])) ++i;
-    if (i < n) line[i] = '\0';
-    out.push_back(FieldValue(line + j));
-    j = i + 1;
+    p = integer_fields::SkipWhiteSpace(p);
+    if (*p == '\0') return;
+    out.push_back(integer_fields::TakeFieldValue(p, integer_fields::NulTerminated{}));
+    if (*p == '\0') return;
+    // This form cuts the caller's text at each field's end: a caller that
+    // needs the line afterwards keeps a copy.
+    line[p - line] = '\0';
+    ++p;
   }
 }
 
 void GetIntsFromLine(std::string line, std::vector<int>& out) {
-  std::size_t j = 0;
-  while (true) {
-    j = line.find_first_not_of(gWS, j);
-    if (j == std::string::npos) break;
-    std::size_t i = line.find_first_of(gWS, j);
-    if (i == std::string::npos) i = line.size();
-    out.push_back(FieldValue(line.substr(j, i - j).c_str()));
-    j = i;
-  }
+  integer_fields::ForEachFieldValue(line, [&out](int value) { out.push_back(value); });
 }

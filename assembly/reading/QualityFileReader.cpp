@@ -6,13 +6,12 @@
 // allocates nothing per value. Between two calls of GetNextQuality the buffer
 // keeps the header line of the next record; a '^' in its first character
 // means none is held.
-#include <algorithm>
-#include <climits>
 #include <string>
+#include <vector>
 
 #include "AceFile.h"
-#include "AsciiClasses.h"
 #include "CLibraryAdditions.h"
+#include "IntegerFields.h"
 #include "ParseUtils.h"
 
 namespace {
@@ -24,65 +23,20 @@ void ReadLineIntoBuffer(std::istream& is) {
   is.getline(readbuf, static_cast<std::streamsize>(kReadBufferSize), '\n');
 }
 
-bool IsFieldSeparator(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-
-bool EndsField(char c) { return c == '\0' || IsFieldSeparator(c); }
-
-// Value of the field starting at `p`, by the rules of strtol in base 10 that
-// GetIntsFromLine applies to each field: leading CR, VT and FF skipped, an
-// optional sign, the digits that follow, clamped to the int range; 0 when no
-// digit follows. Leaves `p` at the end of the field.
-int TakeAnyFieldValue(const char*& p) {
-  while (*p == '\r' || *p == '\v' || *p == '\f') ++p;
-  const bool negative = *p == '-';
-  if (*p == '+' || *p == '-') ++p;
-  // Saturates well beyond the int range, so the clamp below decides.
-  constexpr long long kSaturation = 1LL << 40;
-  long long magnitude = 0;
-  for (; ascii::IsDigit(*p); ++p)
-    if (magnitude < kSaturation) magnitude = magnitude * 10 + (*p - '0');
-  while (!EndsField(*p)) ++p;
-  const long long value = negative ? -magnitude : magnitude;
-  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
-}
-
-// A field of one or two bare digits, the usual quality value, taken with
-// fewer tests than the general rule: true with its value and `p` at its end;
-// false, `p` unchanged, for any other field.
-bool TakeShortField(const char*& p, int& value) {
-  if (!ascii::IsDigit(p[0])) return false;
-  int digits = p[0] - '0';
-  const char* end = p + 1;
-  if (ascii::IsDigit(*end)) digits = digits * 10 + (*end++ - '0');
-  if (!EndsField(*end)) return false;
-  value = digits;
-  p = end;
-  return true;
-}
-
-// Value of the field at `p`, leaving `p` at its end.
-int TakeFieldValue(const char*& p) {
-  int value = 0;
-  return TakeShortField(p, value) ? value : TakeAnyFieldValue(p);
-}
-
-// Appends one value per whitespace-separated field of the NUL-terminated
-// line, the values that GetIntsFromLine gives, without its extra passes
-// over the text. Values gather in a local block so that the loop does not
-// go through the vector for each of them.
-void AppendLineValues(const char* p, std::vector<int>& values) {
+// Appends one value per field of the NUL-terminated line. Values gather in a
+// local block so that the loop does not go through the vector for each of
+// them.
+void AppendLineValues(const char* line, std::vector<int>& values) {
   constexpr int kBlockSize = 256;
   int block[kBlockSize];
   int held = 0;
-  while (true) {
-    while (IsFieldSeparator(*p)) ++p;
-    if (*p == '\0') break;
+  integer_fields::ForEachFieldValue(line, [&](int value) {
     if (held == kBlockSize) {
       values.insert(values.end(), block, block + held);
       held = 0;
     }
-    block[held++] = TakeFieldValue(p);
-  }
+    block[held++] = value;
+  });
   values.insert(values.end(), block, block + held);
 }
 

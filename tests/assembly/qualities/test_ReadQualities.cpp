@@ -11,6 +11,7 @@
 
 #include "AceFile.h"
 #include "CLibraryAdditions.h"
+#include "IntegerFieldCases.h"
 #include "OutputCapture.h"
 #include "ParseUtils.h"
 #include "ReadArrays.h"
@@ -145,6 +146,23 @@ TEST(GetNextQuality, ConvertsFieldsAsTheLineConverterDoes) {
     GetIntsFromLine(copy.data(), converted);
     EXPECT_EQ(converted, c.expected);
   }
+}
+
+TEST(GetNextQuality, ValueLinesConvertAsStrtolReadsEachField) {
+  // The tricky lines with their stated values, then random ones (NULs
+  // included: a line's values end at its first) against the reference.
+  std::string text = ">r\n";
+  Values expected;
+  for (const testsupport::FieldLine& line : testsupport::ReaderFieldLines(2105, 20000)) {
+    text += line.text + '\n';
+    expected.insert(expected.end(), line.values.begin(), line.values.end());
+  }
+  std::istringstream in(text);
+  AceFile ace;
+  SequenceQuality quality;
+  readbuf[0] = '^';
+  EXPECT_TRUE(ace.GetNextQuality(in, quality));
+  EXPECT_EQ(ValuesOf(quality), expected);
 }
 
 TEST(GetNextQuality, EmptyInputGivesNoRecord) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AceFile.h"
+#include "IntegerFieldCases.h"
 #include "OutputCapture.h"
 #include "ParseUtils.h"
 
@@ -214,16 +215,20 @@ TEST(ParseBQ, SpreadsValuesOverNonPadColumns) {
   }
 }
 
-TEST(ParseBQ, FieldsConvertAsGetIntsFromLineConvertsThem) {
-  const std::string fields =
-      "30 -5 +7 abc 12abc \r9 \v\f11 99999999999 -99999999999 -2147483648 2147483647 "
-      "2147483648 +-3 - 0x1f 007\t 1\t\t2";
+TEST(ParseBQ, FieldsConvertAsStrtolReadsEachField) {
+  // The tricky lines with their stated values, then random ones against the
+  // reference. A line that is only whitespace up to its first NUL (where the
+  // line reader cuts it) would end the record, so none is given.
+  std::string record;
   std::vector<int> expected;
-  GetIntsFromLine(fields, expected);
-  ASSERT_EQ(expected.size(), 18u);
+  for (const testsupport::FieldLine& line : testsupport::ReaderFieldLines(2102, 20000)) {
+    if (ContainsOnlyWS(line.text.c_str())) continue;
+    record += line.text + '\n';
+    expected.insert(expected.end(), line.values.begin(), line.values.end());
+  }
   Parsing p;
   p.c().ConcatenateString(std::string(expected.size(), 'A'));
-  std::istringstream in(fields + "\n\n");
+  std::istringstream in(record + "\n");
   std::string line = "BQ";
   p.ace.ParseBQ(in, line, p.contig);
   EXPECT_EQ(std::vector<int>(p.c().mConsensusQuality), expected);

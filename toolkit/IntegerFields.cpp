@@ -1,0 +1,25 @@
+// The general field conversion, for the fields that are not one or two bare
+// digits.
+#include "IntegerFields.h"
+
+#include <climits>
+
+namespace integer_fields {
+
+int LeadingNumberValue(const char*& p) {
+  // The blanks strtol skips that can stand inside a field.
+  while (*p == '\r' || *p == '\v' || *p == '\f') ++p;
+  const bool negative = *p == '-';
+  if (*p == '+' || *p == '-') ++p;
+  // Stops growing once past the int range, so it cannot overflow; the clamp
+  // below then decides.
+  long long magnitude = 0;
+  for (; ascii::IsDigit(*p); ++p)
+    if (magnitude <= INT_MAX) magnitude = magnitude * 10 + (*p - '0');
+  const long long value = negative ? -magnitude : magnitude;
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+}  // namespace integer_fields
