@@ -6,7 +6,7 @@
 
 namespace integer_fields {
 
-int LeadingNumberValue(const char*& p) {
+LeadingNumber ReadLeadingNumber(const char* p) {
   // The blanks strtol skips that can stand inside a field.
   while (*p == '\r' || *p == '\v' || *p == '\f') ++p;
   const bool negative = *p == '-';
@@ -17,9 +17,9 @@ int LeadingNumberValue(const char*& p) {
   for (; ascii::IsDigit(*p); ++p)
     if (magnitude <= INT_MAX) magnitude = magnitude * 10 + (*p - '0');
   const long long value = negative ? -magnitude : magnitude;
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
+  if (value > INT_MAX) return {INT_MAX, p};
+  if (value < INT_MIN) return {INT_MIN, p};
+  return {static_cast<int>(value), p};
 }
 
 }  // namespace integer_fields

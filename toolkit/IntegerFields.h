@@ -30,9 +30,15 @@ struct Sized {
   bool EndsAt(const char* p) const { return p == end; }
 };
 
-// strtol's base-10 value of the text at `p`, clamped to the int range; `p`
-// is left behind what was read, inside the field.
-int LeadingNumberValue(const char*& p);
+// strtol's base-10 value of the text at `p`, clamped to the int range, and
+// where the reading stopped, inside the field. Returned by value (in
+// registers), so that the scan's position never has its address taken and
+// stays in a register in the callers' loops.
+struct LeadingNumber {
+  int value;
+  const char* end;
+};
+LeadingNumber ReadLeadingNumber(const char* p);
 
 inline const char* SkipWhiteSpace(const char* p) {
   while (ascii::IsWhiteSpace(*p)) ++p;
@@ -57,9 +63,10 @@ int TakeFieldValue(const char*& p, Text text) {
       return value;
     }
   }
-  const int value = LeadingNumberValue(p);
+  const LeadingNumber number = ReadLeadingNumber(p);
+  p = number.end;
   while (!EndsField(p, text)) ++p;
-  return value;
+  return number.value;
 }
 
 // Calls emit(value) for each field of the text at `p`, in order.

@@ -8,6 +8,19 @@
 #include "ParseUtils.h"
 #include "ReadArrays.h"
 
+namespace {
+
+// Pad columns carry no value in the BQ record: each one from `column` on
+// gets 0. Returns the next column that is not a pad. Kept apart from the
+// field loop, where pads are rare.
+std::size_t FillPadColumns(const Contig& c, std::size_t column, SequenceQuality& quality) {
+  const std::size_t length = c.Sequence::size();
+  for (; column < length && c[column] == '*'; ++column) quality.push_back(0);
+  return column;
+}
+
+}  // namespace
+
 std::string AceFile::ParseCO(std::istream& is, std::string& line, int& contig) {
   if (contig < 0 || contig >= size()) {
     // More contigs than the AS line announced: this one is not stored, and
@@ -61,11 +74,7 @@ std::string AceFile::ParseBQ(std::istream& is, std::string& line, int& contig) {
     }
     if (ContainsWSPadded(line, "AF") || ContainsOnlyWS(line)) break;
     integer_fields::ForEachFieldValue(line, [&](int value) {
-      // Pad columns carry no value in the record: they get 0.
-      while (column < length && c[column] == '*') {
-        quality.push_back(0);
-        ++column;
-      }
+      if (column < length && c[column] == '*') column = FillPadColumns(c, column, quality);
       quality.push_back(value);
       ++column;
     });
