@@ -1,0 +1,25 @@
+// An ACE file read whole, with its quality file when the input holds one:
+// ReadAll(ace, qual), the statistics on what it loaded, then Read(path) into
+// the same AceFile, which runs its own chain and the statistics again.
+#include <cstddef>
+#include <cstdint>
+
+#include "AceFile.h"
+#include "AceInput.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  SilenceStandardStreams();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static AceInputFiles files;
+  if (!files.Write(data, size)) return 0;
+  AceFile assembly;
+  assembly.mReadTrimQuality = 1;
+  assembly.mMinContigLength = static_cast<int>(size % 64);  // some contigs large, some not
+  assembly.ReadAll(files.AcePath(), files.QualityPath());
+  assembly.ComputeAllContigStats();
+  assembly.Read(files.AcePath());
+  return 0;
+}
