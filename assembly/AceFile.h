@@ -11,7 +11,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "HashedContainers.h"
@@ -243,15 +242,27 @@ class QualityRecordCache {
   std::size_t size() const { return mRecords.size(); }
 
  private:
+  // A slot of the name index: open addressing with linear probing over a
+  // power-of-two table at most half full. The name's hash beside the record
+  // index spares most probes a look at a record they do not want.
+  struct Slot {
+    std::size_t hash = 0;
+    std::size_t record = 0;  // index + 1; 0 for an empty slot
+  };
+
+  // The slot that holds `name`, or the empty slot where it would go.
+  std::size_t SlotOf(std::string_view name, std::size_t hash) const;
+  // Doubles the name index, so that one more name keeps it at most half full.
+  void GrowIndex();
   // Room for `bytes` bytes that stays in place until Release.
   unsigned char* Allocate(std::size_t bytes);
   std::string_view Store(const std::string& text);
 
   std::optional<FileIdentity> mIdentity;
   std::vector<Record> mRecords;
-  std::unordered_map<std::string_view, std::size_t> mIndex;  // name -> record
-  std::vector<std::unique_ptr<unsigned char[]>> mChunks;     // names, descriptions, bytes
-  unsigned char* mNext = nullptr;                            // free room of the chunk being filled
+  std::vector<Slot> mIndex;
+  std::vector<std::unique_ptr<unsigned char[]>> mChunks;  // names, descriptions, bytes
+  unsigned char* mNext = nullptr;                         // free room of the chunk being filled
   std::size_t mChunkFree = 0;
   std::size_t mChunkBytes = 0;  // size of that chunk
   std::vector<std::vector<int>> mWideValues;

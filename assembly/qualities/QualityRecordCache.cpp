@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "AceFile.h"
 
@@ -14,6 +15,7 @@ namespace {
 // chunk headers nor the unused tail of the last chunk count.
 constexpr std::size_t kFirstChunkBytes = std::size_t{16} << 10;
 constexpr std::size_t kLargestChunkBytes = std::size_t{1} << 20;
+constexpr std::size_t kFirstIndexSlots = 1024;  // a power of two
 
 bool FitsInByte(int value) { return value >= 0 && value <= 255; }
 
@@ -77,8 +79,32 @@ std::string_view QualityRecordCache::Store(const std::string& text) {
   return {reinterpret_cast<const char*>(room), text.size()};
 }
 
+std::size_t QualityRecordCache::SlotOf(std::string_view name, std::size_t hash) const {
+  const std::size_t mask = mIndex.size() - 1;
+  std::size_t slot = hash & mask;
+  while (mIndex[slot].record != 0 &&
+         (mIndex[slot].hash != hash || mRecords[mIndex[slot].record - 1].name != name))
+    slot = (slot + 1) & mask;
+  return slot;
+}
+
+void QualityRecordCache::GrowIndex() {
+  std::vector<Slot> grown(std::max(kFirstIndexSlots, 2 * mIndex.size()));
+  const std::size_t mask = grown.size() - 1;
+  for (const Slot& entry : mIndex) {
+    if (entry.record == 0) continue;
+    std::size_t slot = entry.hash & mask;
+    while (grown[slot].record != 0) slot = (slot + 1) & mask;
+    grown[slot] = entry;
+  }
+  mIndex.swap(grown);
+}
+
 void QualityRecordCache::Keep(const SequenceQuality& record) {
-  if (mIndex.find(record.mName) != mIndex.end()) return;  // the first record wins
+  if (2 * (mRecords.size() + 1) > mIndex.size()) GrowIndex();
+  const std::size_t hash = std::hash<std::string_view>{}(record.mName);
+  Slot& slot = mIndex[SlotOf(record.mName, hash)];
+  if (slot.record != 0) return;  // the first record of a name wins
 
   Record kept;
   kept.name = Store(record.mName);
@@ -92,12 +118,13 @@ void QualityRecordCache::Keep(const SequenceQuality& record) {
   } else {
     kept.wide = mWideValues.emplace_back(record.begin(), record.end()).data();
   }
-  mIndex.emplace(kept.name, mRecords.size());
   mRecords.push_back(kept);
+  slot = {hash, mRecords.size()};
 }
 
 std::optional<std::size_t> QualityRecordCache::Find(std::string_view name) const {
-  const auto found = mIndex.find(name);
-  if (found == mIndex.end()) return std::nullopt;
-  return found->second;
+  if (mIndex.empty()) return std::nullopt;
+  const Slot& slot = mIndex[SlotOf(name, std::hash<std::string_view>{}(name))];
+  if (slot.record == 0) return std::nullopt;
+  return slot.record - 1;
 }
