@@ -8,7 +8,9 @@
 # peak resident memory of
 #   - the floor: zcat of both gzip files to /dev/null (cat for the plain files),
 #   - the whole road: bench/road/RoadBench through libOrbisk (open, batches,
-#     qualities, every Compute and every Get element of every contig),
+#     qualities, every Compute and every Get element of every contig), with
+#     the qualities loaded once after the last batch, and again with them
+#     loaded after every batch as a streaming application does,
 #   - Biopython's ACE parser (Bio.Sequencing.Ace.parse) reading the ACE file;
 #     it only parses, so its time is a lower bound of its cost,
 #   - for a like-for-like look at that parse, the library streaming the ACE
@@ -85,10 +87,12 @@ print("contigs", contigs)
 echo "load before: $(uptime)"
 measure zcat-floor sh -c "zcat '$prefix.ace.gz' '$prefix.qual.gz' >/dev/null"
 measure road-gzip "${road[@]}" "$prefix.ace.gz" "$prefix.qual.gz"
+measure road-gzip-batch "${road[@]}" "$prefix.ace.gz" "$prefix.qual.gz" per-batch
 measure biopython-gzip "${biopython_parse[@]}" "$prefix.ace.gz"
 measure stream-ace-gzip "$build/bench/StreamAce" "$prefix.ace.gz"
 measure cat-floor sh -c "cat '$prefix.ace' '$prefix.qual' >/dev/null"
 measure road-plain "${road[@]}" "$prefix.ace" "$prefix.qual"
+measure road-plain-batch "${road[@]}" "$prefix.ace" "$prefix.qual" per-batch
 measure biopython-plain "${biopython_parse[@]}" "$prefix.ace"
 measure stream-ace-plain "$build/bench/StreamAce" "$prefix.ace"
 echo "load after:  $(uptime)"
@@ -102,9 +106,11 @@ done
 echo
 echo "road gzip:  $(tail -n 1 "$work/road-gzip.out")"
 echo "road plain: $(tail -n 1 "$work/road-plain.out")"
-gzip_sum=$(tail -n 1 "$work/road-gzip.out" | grep -o 'checksum [0-9a-f]*')
-plain_sum=$(tail -n 1 "$work/road-plain.out" | grep -o 'checksum [0-9a-f]*')
-[ "$gzip_sum" = "$plain_sum" ] || echo "WARNING: the gzip and plain roads fetched different results"
+checksum() { tail -n 1 "$work/$1.out" | grep -o 'checksum [0-9a-f]*'; }
+for name in road-gzip-batch road-plain road-plain-batch; do
+  [ "$(checksum road-gzip)" = "$(checksum "$name")" ] ||
+    echo "WARNING: $name fetched other results than road-gzip"
+done
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
 echo
@@ -117,3 +123,7 @@ echo "  Biopython gzip / ACE streaming  $(ratio "${wall[biopython-gzip]}" "${wal
 echo "  Biopython plain / ACE streaming $(ratio "${wall[biopython-plain]}" "${wall[stream-ace-plain]}")  (parse against parse)"
 echo "  ACE streaming peak RSS / size   $(ratio "$((rss[stream-ace-plain] * 1024))" "$ace_bytes")"
 echo "  road peak RSS / ACE size        $(ratio "$((rss[road-gzip] * 1024))" "$ace_bytes")  [<= 2]"
+echo "  per-batch / once, gzip: time    $(ratio "${wall[road-gzip-batch]}" "${wall[road-gzip]}")  [<= 1.2]"
+echo "  per-batch / once, plain: time   $(ratio "${wall[road-plain-batch]}" "${wall[road-plain]}")  [<= 1.2]"
+echo "  per-batch / once, gzip: RSS     $(ratio "${rss[road-gzip-batch]}" "${rss[road-gzip]}")  [<= 1.25]"
+echo "  per-batch / once, plain: RSS    $(ratio "${rss[road-plain-batch]}" "${rss[road-plain]}")  [<= 1.25]"

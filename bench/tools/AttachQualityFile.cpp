@@ -6,12 +6,10 @@
 //
 //   AttachQualityFile FILE.ace[.gz] FILE.qual[.gz]
 //
-// A quality file name holding ".gz" is read as gzip, any other as plain text,
-// as the Java road does.
+// The quality file is read through the gzip stream whatever its name, plain
+// or compressed, as the Java road does.
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <memory>
 #include <string>
 
 #include "AceFile.h"
@@ -23,11 +21,6 @@ using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-std::unique_ptr<std::istream> OpenQualityFile(const std::string& path) {
-  if (path.find(".gz") != std::string::npos) return std::make_unique<igzstream>(path.c_str());
-  return std::make_unique<std::ifstream>(path);
 }
 
 long long CountFilledReadRecords(const AceFile& assembly) {
@@ -58,12 +51,12 @@ int main(int argc, char** argv) {
 
   const long long text = TextBytes(argv[2]);
   start = Clock::now();
-  const std::unique_ptr<std::istream> qualities = OpenQualityFile(argv[2]);
-  if (qualities->fail()) {
+  igzstream qualities(argv[2]);
+  if (qualities.fail()) {
     std::fprintf(stderr, "cannot open %s\n", argv[2]);
     return 1;
   }
-  assembly.GetReadsQuality(*qualities);
+  assembly.GetReadsQuality(qualities);
   const double readSeconds = SecondsSince(start);
 
   start = Clock::now();
