@@ -19,5 +19,6 @@ cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs" -L cpp
 
-# A minute of fuzzing per target: the stream, the quality attach and the whole Java road.
+# A minute of fuzzing per target: the stream, the quality attach, the whole Java road
+# and the whole-file readers.
 scripts/fuzz.sh 60
