@@ -1,4 +1,6 @@
 // Building a Sequence's bases from strings and other sequences.
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -27,9 +29,14 @@ void Sequence::ConcatenateNonWhiteSpace(const std::string& s) {
     if (!ascii::IsWhiteSpace(c)) push_back(c);
 }
 
+// The vector grows geometrically: reserving exactly the new size before each
+// append would copy the whole sequence every time, and a run of appends would
+// take quadratic time.
 void Sequence::ConcatenateStringSafe(const std::string& s) {
-  reserve(size() + s.size());
-  for (const char c : s) push_back(IsBase(c) ? c : '\0');
+  const std::size_t start = size();
+  resize(start + s.size());
+  std::transform(s.begin(), s.end(), begin() + static_cast<std::ptrdiff_t>(start),
+                 [](char c) { return IsBase(c) ? c : '\0'; });
 }
 
 void Sequence::Concatenate(const Sequence& other) {

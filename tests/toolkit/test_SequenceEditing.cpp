@@ -41,6 +41,26 @@ TEST(SequenceBuilding, ConcatenateStringSafeLeavesNulForNonBases) {
   EXPECT_EQ(Bases(s), std::string("A\0\0tcG", 6));
 }
 
+TEST(SequenceBuilding, RepeatedSafeAppendsMoveTheBasesRarely) {
+  // 2 MB in 50-character pieces: geometric growth moves the bases some 20
+  // times, an exact reservation per append would move them 40,000 times.
+  const std::string piece = std::string(49, 'a') + "-";
+  Sequence s;
+  const char* storage = nullptr;
+  int moves = 0;
+  for (int i = 0; i < 40000; ++i) {
+    s.ConcatenateStringSafe(piece);
+    if (s.data() != storage) {
+      ++moves;
+      storage = s.data();
+    }
+  }
+  EXPECT_EQ(s.size(), 2000000u);
+  EXPECT_EQ(s[48], 'a');
+  EXPECT_EQ(s[49], '\0');
+  EXPECT_LT(moves, 64);
+}
+
 TEST(SequenceBuilding, ConcatenateWithItselfDoubles) {
   Sequence s = MakeSequence("ACG");
   s.Concatenate(s);
