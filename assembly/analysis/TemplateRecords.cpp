@@ -119,29 +119,34 @@ void Contig::GetTemplateInfo(std::vector<TemplateInfo>& templates) {
 }
 
 // Pairs a 'U' read with the 'C' read that starts furthest right of its end;
-// the U read with the widest such gap wins, the first among equals.
+// the U read with the widest such gap wins, the first among equals. The gap
+// grows with the C read's start whatever the U read, so every U read has the
+// same best partner, the first C read with the largest start, and one pass
+// over each list gives the pair that comparing every U with every C gives.
 void Contig::ChooseBestTemplatePair(std::vector<int>& reads, int& gap) {
   const int usable = ReadsWithTemplateFields(*this);
   std::vector<int> uncomplemented;
-  std::vector<int> complemented;
+  int partner = -1;
   for (const int r : reads) {
     if (r < 0 || r >= usable) continue;
-    (mComplement[r] == 'U' ? uncomplemented : complemented).push_back(r);
+    if (mComplement[r] == 'U') {
+      uncomplemented.push_back(r);
+    } else if (partner < 0 || mAlignStart[r] > mAlignStart[partner]) {
+      partner = r;
+    }
   }
   reads.clear();
   gap = 0;
+  if (partner < 0) return;
   constexpr std::int64_t kNoGap = -9999;
   std::int64_t bestGap = kNoGap;
   for (const int u : uncomplemented) {
     const std::int64_t end =
         static_cast<std::int64_t>(mAlignStart[u]) + static_cast<std::int64_t>(mReads[u].size());
-    // g grows as the C read starts further right of the U read's end.
-    for (const int c : complemented) {
-      const std::int64_t g = static_cast<std::int64_t>(mAlignStart[c]) - 1 - end;
-      if (g > bestGap) {
-        bestGap = g;
-        reads = {u, c};
-      }
+    const std::int64_t g = static_cast<std::int64_t>(mAlignStart[partner]) - 1 - end;
+    if (g > bestGap) {
+      bestGap = g;
+      reads = {u, partner};
     }
   }
   if (!reads.empty()) gap = SaturatedInt(bestGap);

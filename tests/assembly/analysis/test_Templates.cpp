@@ -2,7 +2,10 @@
 // mate tests, rebuilding the maps and the printout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -220,6 +223,71 @@ TEST(TemplatePairChoice, WidestOutwardGapWins) {
     contig.ChooseBestTemplatePair(reads, gap);
     EXPECT_EQ(reads, c.chosen) << c.what;
     EXPECT_EQ(gap, c.gap) << c.what;
+  }
+}
+
+// The pair choice as written: every U read against every C read, the best
+// gap of each U read first, then the U read with the widest one.
+void QuadraticBestPair(const Contig& contig, vector<int>& reads, int& gap) {
+  const int usable = static_cast<int>(contig.mReads.size());
+  vector<int> us, cs;
+  for (const int r : reads) {
+    if (r < 0 || r >= usable) continue;
+    (contig.mComplement[r] == 'U' ? us : cs).push_back(r);
+  }
+  reads.clear();
+  gap = 0;
+  std::int64_t chosenGap = -9999;
+  for (const int u : us) {
+    std::int64_t best = -9999;
+    int partner = -1;
+    for (const int c : cs) {
+      const std::int64_t g = std::int64_t{contig.mAlignStart[c]} - 1 -
+                             (std::int64_t{contig.mAlignStart[u]} +
+                              static_cast<std::int64_t>(contig.mReads[u].size()));
+      if (g > best) {
+        best = g;
+        partner = c;
+      }
+    }
+    if (partner >= 0 && best > chosenGap) {
+      chosenGap = best;
+      reads = {u, partner};
+    }
+  }
+  if (!reads.empty())
+    gap = static_cast<int>(std::clamp<std::int64_t>(chosenGap, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max()));
+}
+
+TEST(TemplatePairChoice, AgreesWithComparingEveryPairOnRandomTemplates) {
+  std::mt19937 random(20);
+  const vector<char> flags{'U', 'U', 'C', 'C', 'x', '\0'};
+  const vector<int> extremeStarts{std::numeric_limits<int>::min(), -20000, 0,
+                                  std::numeric_limits<int>::max()};
+  for (int round = 0; round < 3000; ++round) {
+    // Few distinct starts and lengths, so equal gaps and equal partners are common.
+    const int readCount = 1 + static_cast<int>(random() % 12);
+    vector<handmade::HandRead> layout;
+    for (int r = 0; r < readCount; ++r) {
+      const int start = random() % 8 == 0 ? extremeStarts[random() % extremeStarts.size()]
+                                          : static_cast<int>(random() % 40) * 10 - 100;
+      layout.push_back({"r" + std::to_string(r), start,
+                        Bases(1 + static_cast<int>(random() % 4) * 30),
+                        flags[random() % flags.size()]});
+    }
+    Contig contig = MakeContig(Consensus(10), layout);
+    vector<int> reads;
+    const int entries = static_cast<int>(random() % 10);
+    for (int e = 0; e < entries; ++e)
+      reads.push_back(static_cast<int>(random() % (readCount + 2)) - 1);
+
+    vector<int> expected = reads, actual = reads;
+    int expectedGap = -1, actualGap = -1;
+    QuadraticBestPair(contig, expected, expectedGap);
+    contig.ChooseBestTemplatePair(actual, actualGap);
+    ASSERT_EQ(actual, expected) << "round " << round;
+    ASSERT_EQ(actualGap, expectedGap) << "round " << round;
   }
 }
 
