@@ -1,8 +1,11 @@
 // Insert and find of 1,000,000 string keys and 1,000,000 int keys in the
-// toolkit's hashed maps, side by side with std::unordered_map.
+// toolkit's hashed maps, side by side with std::unordered_map; and of 32,768
+// read names that all share one value of the fixed string hash.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -50,6 +53,28 @@ struct RandomStrings {
   }
 };
 
+// Read names that all share one value of the fixed string hash, as crafted
+// input can hold them: "FHX", then sixteen blocks each AF or BA, which add
+// the same to the hash (5 * 'A' + 'F' == 5 * 'B' + 'A').
+struct CollidingNames {
+  using Key = std::string;
+  static const std::vector<Key>& Keys() {
+    static const std::vector<Key> keys = [] {
+      constexpr int kCount = 1 << 15;
+      std::vector<Key> k;
+      k.reserve(kCount);
+      for (int i = 0; i < kCount; ++i) {
+        Key name = "FHX";
+        for (int b = 0; b < 16; ++b) name += (i >> b) & 1 ? "AF" : "BA";
+        k.push_back(name + ".b1");
+      }
+      std::shuffle(k.begin(), k.end(), std::mt19937(1357));
+      return k;
+    }();
+    return keys;
+  }
+};
+
 // Distinct ints spread over the whole range, in a random order.
 struct Ints {
   using Key = int;
@@ -65,16 +90,29 @@ struct Ints {
   }
 };
 
+// Heap bytes in use, as the allocator counts them: small blocks (with their
+// headers) and the large ones it maps on their own.
+std::size_t HeapBytes() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
 template <class Map, class KeySet>
 void Insert(benchmark::State& state) {
   const auto& keys = KeySet::Keys();
+  std::size_t bytes = 0;
   for (auto _ : state) {
+    const std::size_t before = HeapBytes();
     Map map;
     int value = 0;
     for (const auto& k : keys) map[k] = value++;
     benchmark::DoNotOptimize(map.size());
+    bytes = HeapBytes() - before;
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(keys.size()));
+  // Keys of up to 15 characters live inside the string, so this is the map's own cost.
+  state.counters["heap_bytes_per_entry"] =
+      static_cast<double>(bytes) / static_cast<double>(keys.size());
 }
 
 template <class Map, class KeySet>
@@ -102,6 +140,10 @@ BENCHMARK_TEMPLATE(Insert, String2IntMap, ReadNames)->Unit(benchmark::kMilliseco
 BENCHMARK_TEMPLATE(Insert, StdString2Int, ReadNames)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Find, String2IntMap, ReadNames)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Find, StdString2Int, ReadNames)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(Insert, String2IntMap, CollidingNames)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(Insert, StdString2Int, CollidingNames)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(Find, String2IntMap, CollidingNames)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(Find, StdString2Int, CollidingNames)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Insert, Int2IntMap, Ints)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Insert, StdInt2Int, Ints)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Find, Int2IntMap, Ints)->Unit(benchmark::kMillisecond);

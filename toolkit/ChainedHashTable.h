@@ -2,7 +2,8 @@
 // fixed prime list, 32-bit hashes, new keys at the front of their chain, growth
 // checked before every insertion attempt, and a fixed rehash order. Several
 // results of the assembly model come out in this table's iteration order, so
-// none of these rules may change.
+// none of these rules may change. Lookups go through an index beside the
+// chains (ChainIndex.h), so keys that share a chain cost no chain walk.
 #pragma once
 
 #include <algorithm>
@@ -18,6 +19,9 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "ChainIndex.h"
+#include "KeyedHash.h"
 
 // Every bucket count a table can take, rising.
 inline constexpr std::array<std::uint32_t, 28> kHashTablePrimes = {
@@ -67,14 +71,17 @@ struct KeyIsFirst {
 };
 
 // Value is what a node stores, Key what it is looked up by (KeyOf extracts it).
-// Hash returns a 32-bit hash; KeyEqual compares keys. The role-specific insertion
+// Hash returns the 32-bit hash that places a key; KeyEqual compares keys;
+// IndexHash is the keyed hash of the lookup index. The role-specific insertion
 // operations (set insert, map operator[], multimap insert) are added by the
 // subclasses on top of EmplaceUnique and EmplaceEqual.
-template <class Value, class Key, class KeyOf, class Hash, class KeyEqual>
+template <class Value, class Key, class KeyOf, class Hash, class KeyEqual,
+          class IndexHash = KeyedHashF>
 class ChainedHashTable {
   struct Node {
     template <class... Args>
-    explicit Node(std::uint32_t h, Args&&... args) : hash(h), value(std::forward<Args>(args)...) {}
+    Node(std::uint32_t h, std::uint32_t i, Args&&... args)
+        : hash(h), index(i), value(std::forward<Args>(args)...) {}
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
     // Frees the rest of the chain one node at a time: a multimap may hold a very
@@ -85,10 +92,12 @@ class ChainedHashTable {
     }
 
     std::unique_ptr<Node> next;
-    std::uint32_t hash;  // cached: rehashing and lookups compare it before the keys
+    std::uint32_t hash;   // cached: rehashing and chain walks compare it before the keys
+    std::uint32_t index;  // the keyed hash that places the node in the lookup index
     Value value;
   };
   using Buckets = std::vector<std::unique_ptr<Node>>;
+  using Index = ChainIndex<Node, Key, KeyOf, KeyEqual>;
 
   template <bool IsConst>
   class Iter {
@@ -148,23 +157,26 @@ class ChainedHashTable {
 
   // The copy has the source's bucket count and the same chains in the same order.
   ChainedHashTable(const ChainedHashTable& other)
-      : mBucketCount(other.mBucketCount), mCount(other.mCount) {
+      : mBucketCount(other.mBucketCount), mCount(other.mCount), mHasEqualKeys(other.mHasEqualKeys) {
     if (other.mCount == 0) return;
     mBuckets.resize(mBucketCount);
     for (std::size_t b = 0; b < other.mBuckets.size(); ++b) {
       std::unique_ptr<Node>* tail = &mBuckets[b];
       for (const Node* n = other.mBuckets[b].get(); n != nullptr; n = n->next.get()) {
-        *tail = std::make_unique<Node>(n->hash, n->value);
+        *tail = std::make_unique<Node>(n->hash, n->index, n->value);
         tail = &(*tail)->next;
       }
     }
+    BuildIndex();
   }
 
   // A moved-from table is a default one: empty, with 193 buckets.
   ChainedHashTable(ChainedHashTable&& other) noexcept
       : mBuckets(std::move(other.mBuckets)),
         mBucketCount(std::exchange(other.mBucketCount, kDefaultBucketCount)),
-        mCount(std::exchange(other.mCount, 0)) {
+        mCount(std::exchange(other.mCount, 0)),
+        mHasEqualKeys(std::exchange(other.mHasEqualKeys, false)),
+        mIndex(std::move(other.mIndex)) {
     other.mBuckets.clear();
   }
 
@@ -192,6 +204,8 @@ class ChainedHashTable {
     mBuckets.swap(other.mBuckets);
     std::swap(mBucketCount, other.mBucketCount);
     std::swap(mCount, other.mCount);
+    std::swap(mHasEqualKeys, other.mHasEqualKeys);
+    mIndex.swap(other.mIndex);
   }
 
   size_type size() const noexcept { return mCount; }
@@ -208,17 +222,13 @@ class ChainedHashTable {
   const_iterator cend() const noexcept { return end(); }
 
   // The first entry in chain order whose key is equal, or end().
-  iterator find(const Key& key) { return MakeIterator(FindNode(key, Hash{}(key))); }
-  const_iterator find(const Key& key) const {
-    return const_iterator(FindNode(key, Hash{}(key)), this);
-  }
+  iterator find(const Key& key) { return MakeIterator(FirstOf(key)); }
+  const_iterator find(const Key& key) const { return const_iterator(FirstOf(key), this); }
 
+  // Entries with equal keys stand next to each other in their chain.
   size_type count(const Key& key) const {
-    const std::uint32_t h = Hash{}(key);
     size_type n = 0;
-    if (mBuckets.empty()) return n;
-    for (const Node* node = mBuckets[BucketOf(h)].get(); node != nullptr; node = node->next.get())
-      if (Matches(*node, key, h)) ++n;
+    for (const Node* node = FirstOf(key); node != nullptr; node = SameKeyNext(*node)) ++n;
     return n;
   }
 
@@ -233,13 +243,27 @@ class ChainedHashTable {
   }
 
   // Removes one entry and returns the position after it. end(), or a position
-  // of another table, removes nothing.
+  // of another table, removes nothing. Finding the entry's link walks its
+  // chain: the chains are singly linked.
   iterator erase(const_iterator pos) {
     Node* const node = pos.mNode;
     if (node == nullptr || mBuckets.empty()) return end();
     std::unique_ptr<Node>* link = &mBuckets[BucketOf(node->hash)];
-    while (*link && link->get() != node) link = &(*link)->next;
+    const Node* before = nullptr;
+    while (*link && link->get() != node) {
+      before = link->get();
+      link = &(*link)->next;
+    }
     if (!*link) return end();
+    if (mIndex.Built() && (before == nullptr || !SameKey(*before, *node))) {
+      // The node is the first of its key: its successor of the same key, if
+      // any, takes its place in the index.
+      if (Node* const second = SameKeyNext(*node)) {
+        mIndex.Repoint(node, second);
+      } else {
+        mIndex.Remove(node);
+      }
+    }
     Node* const following = NextNode(node);
     std::unique_ptr<Node> doomed = std::move(*link);
     *link = std::move(doomed->next);
@@ -265,7 +289,12 @@ class ChainedHashTable {
   void clear() noexcept {
     for (auto& head : mBuckets) head.reset();
     mCount = 0;
+    mHasEqualKeys = false;
+    mIndex.Clear();
   }
+
+  // Heap bytes of the lookup index, for the memory figures.
+  std::size_t IndexBytes() const noexcept { return mIndex.BytesHeld(); }
 
  protected:
   // Growth check, then the key's chain is searched; an absent key gets a new node,
@@ -274,9 +303,10 @@ class ChainedHashTable {
   std::pair<iterator, bool> EmplaceUnique(const Key& key, Args&&... args) {
     GrowBeforeInsert();
     const std::uint32_t h = Hash{}(key);
-    if (Node* const found = FindNode(key, h)) return {MakeIterator(found), false};
+    const std::uint32_t i = IndexHash{}(key);
+    if (Node* const found = FindNode(key, h, i)) return {MakeIterator(found), false};
     std::unique_ptr<Node>& head = mBuckets[BucketOf(h)];
-    LinkNew(head, h, std::forward<Args>(args)...);
+    LinkNew(head, h, i, true, std::forward<Args>(args)...);
     return {MakeIterator(head.get()), true};
   }
 
@@ -286,9 +316,11 @@ class ChainedHashTable {
   iterator EmplaceEqual(const Key& key, Args&&... args) {
     GrowBeforeInsert();
     const std::uint32_t h = Hash{}(key);
-    Node* const found = FindNode(key, h);
+    const std::uint32_t i = IndexHash{}(key);
+    Node* const found = FindNode(key, h, i);
     std::unique_ptr<Node>& link = found != nullptr ? found->next : mBuckets[BucketOf(h)];
-    LinkNew(link, h, std::forward<Args>(args)...);
+    LinkNew(link, h, i, found == nullptr, std::forward<Args>(args)...);
+    if (found != nullptr) mHasEqualKeys = true;
     return MakeIterator(link.get());
   }
 
@@ -297,23 +329,36 @@ class ChainedHashTable {
 
   std::size_t BucketOf(std::uint32_t h) const noexcept { return h % mBucketCount; }
 
-  static bool Matches(const Node& node, const Key& key, std::uint32_t h) {
-    return node.hash == h && KeyEqual{}(KeyOf{}(node.value), key);
+  static bool SameKey(const Node& a, const Node& b) {
+    return a.hash == b.hash && a.index == b.index && KeyEqual{}(KeyOf{}(a.value), KeyOf{}(b.value));
   }
 
-  Node* FindNode(const Key& key, std::uint32_t h) const {
+  // The node behind `node` in its chain when it holds the same key, else null.
+  static Node* SameKeyNext(const Node& node) {
+    Node* const next = node.next.get();
+    return next != nullptr && SameKey(node, *next) ? next : nullptr;
+  }
+
+  // The first node of the key in chain order: through the index, or, while
+  // the table has none, by walking the key's chain.
+  Node* FindNode(const Key& key, std::uint32_t h, std::uint32_t i) const {
+    if (mIndex.Built()) return mIndex.Find(key, i);
     if (mBuckets.empty()) return nullptr;
     for (Node* node = mBuckets[BucketOf(h)].get(); node != nullptr; node = node->next.get())
-      if (Matches(*node, key, h)) return node;
+      if (node->hash == h && KeyEqual{}(KeyOf{}(node->value), key)) return node;
     return nullptr;
   }
 
+  Node* FirstOf(const Key& key) const {
+    if (mIndex.Built()) return mIndex.Find(key, IndexHash{}(key));
+    return FindNode(key, Hash{}(key), 0);
+  }
+
   std::pair<Node*, Node*> RangeNodes(const Key& key) const {
-    const std::uint32_t h = Hash{}(key);
-    Node* const first = FindNode(key, h);
+    Node* const first = FirstOf(key);
     if (first == nullptr) return {nullptr, nullptr};
     Node* last = first;
-    while (last->next && Matches(*last->next, key, h)) last = last->next.get();
+    while (Node* const next = SameKeyNext(*last)) last = next;
     return {first, NextNode(last)};
   }
 
@@ -328,14 +373,41 @@ class ChainedHashTable {
     return FirstNodeFrom(BucketOf(node->hash) + 1);
   }
 
-  // Puts a new node in front of whatever `link` points to.
+  // Puts a new node in front of whatever `link` points to; a node of a new
+  // key is entered in the index.
   template <class... Args>
-  void LinkNew(std::unique_ptr<Node>& link, std::uint32_t h, Args&&... args) {
+  void LinkNew(std::unique_ptr<Node>& link, std::uint32_t h, std::uint32_t i, bool newKey,
+               Args&&... args) {
     if (mCount == UINT32_MAX) throw std::length_error("ChainedHashTable: too many entries");
-    auto node = std::make_unique<Node>(h, std::forward<Args>(args)...);
+    const bool indexed = newKey && RoomInIndex();
+    auto node = std::make_unique<Node>(h, i, std::forward<Args>(args)...);
     node->next = std::move(link);
     link = std::move(node);
     ++mCount;
+    if (indexed) mIndex.Insert(link.get());
+  }
+
+  // Whether the index can take one more key. An index that cannot grow is
+  // given up: lookups then walk the chains until the next growth of the
+  // table builds it anew.
+  bool RoomInIndex() noexcept {
+    if (!mIndex.Built() && mCount > 0) return false;  // given up earlier
+    if (mIndex.Reserve(mIndex.size() + 1)) return true;
+    mIndex.Release();
+    return false;
+  }
+
+  // An index of every key's first node, when the slots can be allocated.
+  void BuildIndex() noexcept {
+    mIndex.Release();
+    if (mCount == 0 || !mIndex.Reserve(mCount)) return;
+    for (const auto& head : mBuckets) {
+      const Node* before = nullptr;
+      for (Node* node = head.get(); node != nullptr; node = node->next.get()) {
+        if (before == nullptr || !SameKey(*before, *node)) mIndex.Insert(node);
+        before = node;
+      }
+    }
   }
 
   // Before every insertion attempt, present key or not: a table that would then
@@ -357,6 +429,8 @@ class ChainedHashTable {
   // Old buckets in order 0, 1, 2, ...; each chain is taken from its head and every
   // node pushed onto the front of its new chain. Nodes move, they are never copied.
   // Without memory for the new heads the table stays as it was (chains just grow longer).
+  // A run of equal keys comes out reversed, so its last node becomes its first
+  // and the index is pointed at it; an index given up earlier is built anew.
   void Rehash(std::uint32_t size) noexcept {
     Buckets fresh;
     try {
@@ -364,17 +438,20 @@ class ChainedHashTable {
     } catch (const std::exception&) {
       return;
     }
+    const bool repoint = mHasEqualKeys && mIndex.Built();
     for (auto& head : mBuckets) {
       while (head) {
         std::unique_ptr<Node> node = std::move(head);
         head = std::move(node->next);
         std::unique_ptr<Node>& target = fresh[node->hash % size];
+        if (repoint && target && SameKey(*target, *node)) mIndex.Repoint(target.get(), node.get());
         node->next = std::move(target);
         target = std::move(node);
       }
     }
     mBuckets.swap(fresh);
     mBucketCount = size;
+    if (!mIndex.Built()) BuildIndex();
   }
 
   static constexpr std::uint32_t kDefaultBucketCount = 193;
@@ -384,4 +461,6 @@ class ChainedHashTable {
   Buckets mBuckets;  // empty until the first insertion, then mBucketCount heads
   std::uint32_t mBucketCount = kDefaultBucketCount;
   std::uint32_t mCount = 0;
+  bool mHasEqualKeys = false;  // a multimap entry was placed behind one of its key
+  Index mIndex;                // the first node of every key; see ChainIndex.h
 };

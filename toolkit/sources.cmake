@@ -8,6 +8,7 @@ set(ORBISK_TOOLKIT_SOURCES
   ${PROJECT_SOURCE_DIR}/toolkit/FileLists.cpp
   ${PROJECT_SOURCE_DIR}/toolkit/FileNames.cpp
   ${PROJECT_SOURCE_DIR}/toolkit/IntegerFields.cpp
+  ${PROJECT_SOURCE_DIR}/toolkit/KeyedHash.cpp
   ${PROJECT_SOURCE_DIR}/toolkit/LineReading.cpp
   ${PROJECT_SOURCE_DIR}/toolkit/LineSearch.cpp
   ${PROJECT_SOURCE_DIR}/toolkit/NumberFormatting.cpp

@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <list>
 #include <memory>
 #include <new>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ChainedHashTable.h"
@@ -31,6 +34,10 @@ std::size_t gLargestAllowedAllocation = std::numeric_limits<std::size_t>::max();
 }
 [[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+// The array forms too: the sanitizer runtime would serve them on its own.
+[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -318,6 +325,216 @@ TEST(ChainedHashTable, LongChainOfEqualKeysIsCopiedAndFreedSafely) {
   map.reset();
   copy.clear();
   EXPECT_TRUE(copy.empty());
+}
+
+// The layout written plainly from the rules, one list per bucket, for
+// comparison with the table: same growth, same chains, same iteration.
+class PlainChains {
+ public:
+  using Entry = std::pair<std::string, int>;
+
+  // A set or map insertion: an equal key already present stays as it is.
+  void InsertUnique(const std::string& key, int value) {
+    Grow();
+    auto& chain = ChainOf(key);
+    for (const Entry& e : chain)
+      if (e.first == key) return;
+    chain.emplace_front(key, value);
+    ++mCount;
+  }
+
+  // A multimap insertion: behind the first entry of the key, else in front.
+  void InsertEqual(const std::string& key, int value) {
+    Grow();
+    auto& chain = ChainOf(key);
+    auto it = chain.begin();
+    while (it != chain.end() && it->first != key) ++it;
+    if (it == chain.end()) {
+      chain.emplace_front(key, value);
+    } else {
+      chain.emplace(std::next(it), key, value);
+    }
+    ++mCount;
+  }
+
+  // Removes the first entry of the key in chain order.
+  void EraseFirst(const std::string& key) {
+    auto& chain = ChainOf(key);
+    for (auto it = chain.begin(); it != chain.end(); ++it) {
+      if (it->first == key) {
+        chain.erase(it);
+        --mCount;
+        return;
+      }
+    }
+  }
+
+  void Clear() {
+    for (auto& chain : mBuckets) chain.clear();
+    mCount = 0;
+  }
+
+  std::vector<Entry> Contents() const {
+    std::vector<Entry> all;
+    for (const auto& chain : mBuckets) all.insert(all.end(), chain.begin(), chain.end());
+    return all;
+  }
+
+  std::vector<int> Values(const std::string& key) const {
+    std::vector<int> values;
+    for (const Entry& e : mBuckets[BasicStringHashF{}(key) % mBuckets.size()])
+      if (e.first == key) values.push_back(e.second);
+    return values;
+  }
+
+  std::size_t bucket_count() const { return mBuckets.size(); }
+
+ private:
+  std::list<Entry>& ChainOf(const std::string& key) {
+    return mBuckets[BasicStringHashF{}(key) % mBuckets.size()];
+  }
+
+  void Grow() {
+    if (mCount + 1 <= mBuckets.size()) return;
+    const std::uint32_t size = NextHashTableSize(mCount + 1);
+    if (size <= mBuckets.size()) return;
+    std::vector<std::list<Entry>> fresh(size);
+    for (auto& chain : mBuckets) {
+      while (!chain.empty()) {
+        auto& target = fresh[BasicStringHashF{}(chain.front().first) % size];
+        target.splice(target.begin(), chain, chain.begin());
+      }
+    }
+    mBuckets.swap(fresh);
+  }
+
+  std::vector<std::list<Entry>> mBuckets = std::vector<std::list<Entry>>(193);
+  std::size_t mCount = 0;
+};
+
+template <class Table>
+std::vector<PlainChains::Entry> Entries(const Table& table) {
+  return {table.begin(), table.end()};
+}
+
+// Names that all share one value of the fixed string hash: sixteen blocks,
+// each AF or BA, which add the same to it (5 * 'A' + 'F' == 5 * 'B' + 'A').
+std::vector<std::string> CollidingNames(int count) {
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) {
+    std::string name = "FHX";
+    for (int b = 0; b < 16; ++b) name += (i >> b) & 1 ? "AF" : "BA";
+    names.push_back(name + ".b1");
+  }
+  return names;
+}
+
+// Keys for the comparisons: colliding names, a few keys that repeat very
+// often in a multimap, and ordinary names.
+std::vector<std::string> MixedKeys() {
+  std::vector<std::string> keys = CollidingNames(1500);
+  for (int i = 0; i < 300; ++i) keys.push_back("read" + std::to_string(i));
+  return keys;
+}
+
+TEST(ChainedHashTable, CollidingNamesShareOneHashValue) {
+  const std::vector<std::string> names = CollidingNames(1 << 16);
+  for (const std::string& name : names)
+    ASSERT_EQ(BasicStringHashF{}(name), BasicStringHashF{}(names[0])) << name;
+}
+
+TEST(ChainedHashTable, MultimapOfCollidingKeysKeepsThePlainLayout) {
+  const std::vector<std::string> keys = MixedKeys();
+  std::mt19937 random(5);
+  String2IntMultiMap map;
+  PlainChains plain;
+  for (int step = 0; step < 6000; ++step) {
+    // A few keys take many entries, so equal-key runs cross several growths.
+    const std::string& key = random() % 4 == 0 ? keys[random() % 8] : keys[random() % keys.size()];
+    if (random() % 10 == 0) {
+      const auto found = map.find(key);
+      if (found != map.end()) map.erase(found);
+      plain.EraseFirst(key);
+    } else {
+      map.insert(key, step);
+      plain.InsertEqual(key, step);
+    }
+    ASSERT_EQ(Values(map, key), plain.Values(key)) << "step " << step;
+    if (step % 500 == 0) {
+      ASSERT_EQ(Entries(map), plain.Contents()) << "step " << step;
+    }
+  }
+  EXPECT_GT(map.bucket_count(), 1543u);
+  EXPECT_EQ(map.bucket_count(), plain.bucket_count());
+  EXPECT_EQ(Entries(map), plain.Contents());
+  for (const std::string& key : keys) EXPECT_EQ(Values(map, key), plain.Values(key)) << key;
+
+  // A copy iterates and finds alike; a cleared table refills like the plain one.
+  const String2IntMultiMap copy(map);
+  EXPECT_EQ(Entries(copy), plain.Contents());
+  for (const std::string& key : keys) {
+    ASSERT_EQ(Values(copy, key), plain.Values(key)) << key;
+  }
+  map.clear();
+  plain.Clear();
+  for (int i = 0; i < 3000; ++i) {
+    map.insert(keys[static_cast<std::size_t>(i) % keys.size()], i);
+    plain.InsertEqual(keys[static_cast<std::size_t>(i) % keys.size()], i);
+  }
+  EXPECT_EQ(Entries(map), plain.Contents());
+}
+
+TEST(ChainedHashTable, MapOfCollidingKeysKeepsThePlainLayout) {
+  const std::vector<std::string> keys = MixedKeys();
+  std::mt19937 random(6);
+  String2IntMap map;
+  PlainChains plain;
+  for (int step = 0; step < 4000; ++step) {
+    const std::string& key = keys[random() % keys.size()];
+    if (random() % 8 == 0) {
+      map.erase(key);
+      plain.EraseFirst(key);
+    } else {
+      map.insert({key, step});
+      plain.InsertUnique(key, step);
+    }
+    const auto found = map.find(key);
+    const std::vector<int> expected = plain.Values(key);
+    ASSERT_EQ(found == map.end() ? std::vector<int>{} : std::vector<int>{found->second}, expected)
+        << "step " << step;
+  }
+  EXPECT_EQ(map.bucket_count(), plain.bucket_count());
+  EXPECT_EQ(Entries(map), plain.Contents());
+}
+
+TEST(ChainedHashTable, LookupsStayRightWhenTheIndexCannotGrow) {
+  // The index of 384 keys needs 1,024 slots for the 385th (8,192 bytes of
+  // node pointers), which the limit refuses: the table gives its index up and
+  // walks its chains, and its growth at the 390th entry builds the index anew.
+  const std::vector<std::string> keys = MixedKeys();
+  String2IntMultiMap map;
+  PlainChains plain;
+  const auto insert = [&](int i) {
+    map.insert(keys[static_cast<std::size_t>(i)], i);
+    plain.InsertEqual(keys[static_cast<std::size_t>(i)], i);
+  };
+  for (int i = 0; i < 384; ++i) insert(i);
+  gLargestAllowedAllocation = 5000;
+  map.insert(keys[384], 384);
+  gLargestAllowedAllocation = std::numeric_limits<std::size_t>::max();
+  plain.InsertEqual(keys[384], 384);
+  EXPECT_EQ(map.IndexBytes(), 0u);
+  for (int i = 385; i < 389; ++i) insert(i);
+  for (const std::string& key : keys) {
+    ASSERT_EQ(Values(map, key), plain.Values(key)) << key;
+  }
+  for (int i = 389; i < 500; ++i) insert(i);
+  EXPECT_EQ(map.bucket_count(), 769u);
+  EXPECT_GT(map.IndexBytes(), 0u);
+  EXPECT_EQ(Entries(map), plain.Contents());
+  for (const std::string& key : keys) {
+    ASSERT_EQ(Values(map, key), plain.Values(key)) << key;
+  }
 }
 
 }  // namespace
