@@ -1,7 +1,8 @@
 // Line reading through igzstream + GetLine on a plain and a gzip file of more
 // than 100 MB, side by side with `cat FILE > /dev/null`, `zcat FILE > /dev/null`
-// and two references that separate the stream's fixed buffer from the line
-// splitting: raw gzread loops (299-byte reads, as the stream buffer does, and
+// and references that separate the stream's fixed buffer from the line
+// splitting: the stream's own reader in 299-byte reads (GzipFileReader, with
+// the inflater the library was built with), raw gzread loops (299-byte and
 // 64 KiB reads) and GetLine over a std::ifstream (plain file only).
 //
 // The files are generated once per run in a fresh temporary directory and
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "CLibraryAdditions.h"
+#include "GzipFileReader.h"
 #include "gzstream.h"
 
 extern char** environ;
@@ -131,6 +133,20 @@ void RawGzread(benchmark::State& state, const std::string& path, unsigned chunk)
   ReportRate(state);
 }
 
+void RawReader(benchmark::State& state, const std::string& path) {
+  char buffer[299];
+  for (auto _ : state) {
+    GzipFileReader in;
+    in.Open(path.c_str());
+    std::uint64_t total = 0;
+    long got = 0;
+    while ((got = in.Read(buffer, sizeof buffer)) > 0) total += static_cast<std::uint64_t>(got);
+    in.Close();
+    if (total != Files().bytes) state.SkipWithError("the reader lost bytes");
+  }
+  ReportRate(state);
+}
+
 // Runs `program path > /dev/null` and waits for it.
 void RunToDevNull(benchmark::State& state, const char* program, const std::string& path) {
   for (auto _ : state) {
@@ -160,6 +176,7 @@ void BM_Plain_IgzstreamGetLine(benchmark::State& state) {
 void BM_Plain_IfstreamGetLine(benchmark::State& state) {
   ReadLines<std::ifstream>(state, Files().plain);
 }
+void BM_Plain_Reader299(benchmark::State& state) { RawReader(state, Files().plain); }
 void BM_Plain_Gzread299(benchmark::State& state) { RawGzread(state, Files().plain, 299); }
 void BM_Plain_Gzread64K(benchmark::State& state) { RawGzread(state, Files().plain, 65536); }
 
@@ -167,8 +184,13 @@ void BM_Gzip_Zcat(benchmark::State& state) { RunToDevNull(state, "zcat", Files()
 void BM_Gzip_IgzstreamGetLine(benchmark::State& state) {
   ReadLines<igzstream>(state, Files().gzip);
 }
+void BM_Gzip_Reader299(benchmark::State& state) { RawReader(state, Files().gzip); }
 void BM_Gzip_Gzread299(benchmark::State& state) { RawGzread(state, Files().gzip, 299); }
 void BM_Gzip_Gzread64K(benchmark::State& state) { RawGzread(state, Files().gzip, 65536); }
+
+// The report names the inflater under the stream.
+[[maybe_unused]] const bool kInflaterNamed =
+    (benchmark::AddCustomContext("inflater", GzipFileReader::Inflater()), true);
 
 }  // namespace
 
@@ -176,9 +198,11 @@ void BM_Gzip_Gzread64K(benchmark::State& state) { RawGzread(state, Files().gzip,
 LINE_BENCH(BM_Plain_Cat);
 LINE_BENCH(BM_Plain_IgzstreamGetLine);
 LINE_BENCH(BM_Plain_IfstreamGetLine);
+LINE_BENCH(BM_Plain_Reader299);
 LINE_BENCH(BM_Plain_Gzread299);
 LINE_BENCH(BM_Plain_Gzread64K);
 LINE_BENCH(BM_Gzip_Zcat);
 LINE_BENCH(BM_Gzip_IgzstreamGetLine);
+LINE_BENCH(BM_Gzip_Reader299);
 LINE_BENCH(BM_Gzip_Gzread299);
 LINE_BENCH(BM_Gzip_Gzread64K);

@@ -3,7 +3,7 @@
 # running apt-get only when something is missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages=(cmake ninja-build g++ zlib1g-dev libisal-dev libgtest-dev libgmock-dev libbenchmark-dev
           openjdk-17-jdk-headless junit5 "$@")
 
 missing=()

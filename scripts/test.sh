@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds from scratch and runs every test, then the C++ tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then fuzzes each target for a minute.
+# The main build inflates gzip input with ISA-L, the sanitizer build with zlib
+# alone, so the tests pass on both inflaters; the fuzz build (ISA-L) compares
+# the two byte for byte.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,12 +12,12 @@ scripts/deps.sh clang libclang-rt-14-dev
 jobs=$(nproc)
 
 rm -rf build/test build/asan build/fuzz
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBISK_WERROR=ON
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBISK_WERROR=ON -DORBISK_ISAL=ON
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
 
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORBISK_SANITIZE=ON -DORBISK_WERROR=ON \
-      -DORBISK_JAVA=OFF -DORBISK_BENCH=OFF
+      -DORBISK_JAVA=OFF -DORBISK_BENCH=OFF -DORBISK_ISAL=OFF
 cmake --build build/asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs" -L cpp

@@ -3,30 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-// zlib's mode text for an accepted open mode.
-const char* ZlibMode(int mode) { return (mode & std::ios::in) ? "rb" : "wb"; }
-
-// zlib prefixes its messages with the file name; drop it, we print our own.
-std::string WithoutPathPrefix(const char* message, const std::string& path) {
-  std::string text = message ? message : "";
-  const std::string prefix = path + ": ";
-  if (text.compare(0, prefix.size(), prefix) == 0) text.erase(0, prefix.size());
-  return text;
-}
-
-// zlib opens anything open(2) accepts, a directory included; its first read
-// tells whether the file can be read at all.
-bool StartIsReadable(gzFile file) {
-  gzdirect(file);  // reads the start of the file to tell gzip from plain
-  int error = Z_OK;
-  gzerror(file, &error);
-  return error == Z_OK;
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- gzstreambuf
 
 gzstreambuf::gzstreambuf() {
@@ -48,12 +24,11 @@ gzstreambuf* gzstreambuf::open(const char* name, int mode) {
   if ((mode & std::ios::ate) || (mode & std::ios::app) || (in && out) || (!in && !out))
     return nullptr;
   if (!name) return nullptr;
-  mFile = gzopen(name, ZlibMode(mode));
-  if (!mFile) return nullptr;
-  if (in && !StartIsReadable(mFile)) {
-    gzclose(mFile);
-    mFile = nullptr;
-    return nullptr;
+  if (in) {
+    if (!mInput.Open(name)) return nullptr;
+  } else {
+    mFile = gzopen(name, "wb");
+    if (!mFile) return nullptr;
   }
 
   mOpened = 1;
@@ -71,11 +46,16 @@ gzstreambuf* gzstreambuf::close() {
   if (!mOpened) return nullptr;
   sync();
   mOpened = 0;
-  const int result = gzclose(mFile);
-  mFile = nullptr;
+  bool clean = true;
+  if (mFile) {
+    clean = gzclose(mFile) == Z_OK;
+    mFile = nullptr;
+  } else {
+    clean = mInput.Close();
+  }
   ResetGetArea();
   setp(nullptr, nullptr);
-  return result == Z_OK ? this : nullptr;
+  return clean ? this : nullptr;
 }
 
 int gzstreambuf::underflow() {
@@ -86,14 +66,12 @@ int gzstreambuf::underflow() {
   const int kept = static_cast<int>(std::min<std::ptrdiff_t>(gptr() - eback(), kPutBack));
   std::memmove(mBuffer + kPutBack - kept, gptr() - kept, kept);
 
-  const int got = gzread(mFile, mBuffer + kPutBack, kBufferSize - kPutBack);
+  const long got = mInput.Read(mBuffer + kPutBack, kBufferSize - kPutBack);
   if (got <= 0) {
     // The move may have overwritten characters the old get area still
     // offers for put-back; offer the moved ones instead.
     setg(mBuffer + kPutBack - kept, mBuffer + kPutBack, mBuffer + kPutBack);
-    int error = Z_OK;
-    gzerror(mFile, &error);
-    if (got < 0 || error != Z_OK) ReportReadFailure();
+    if (got < 0) ReportReadFailure();
     return traits_type::eof();
   }
   setg(mBuffer + kPutBack - kept, mBuffer + kPutBack, mBuffer + kPutBack + got);
@@ -104,8 +82,7 @@ int gzstreambuf::underflow() {
 // file: stop reading, say so once, and mark the owning stream bad.
 void gzstreambuf::ReportReadFailure() {
   mReadFailed = true;
-  int error = Z_OK;
-  const std::string detail = WithoutPathPrefix(gzerror(mFile, &error), mName);
+  const std::string detail = mInput.Problem();
   std::cerr << "ERROR: " << mName
             << ": compressed data is damaged or truncated, or the file cannot be read (" << detail
             << ")" << std::endl;

@@ -1,8 +1,10 @@
-// Input streams over zlib's gzip file interface.
+// Input streams over gzip files.
 //
-// An igzstream reads gzip-compressed and plain files alike: zlib hands a file
-// without the gzip signature through unchanged, so callers never need to know
-// which kind of file they were given.
+// An igzstream reads gzip-compressed and plain files alike: a file without the
+// gzip signature comes through unchanged, so callers never need to know which
+// kind of file they were given. Input is inflated by GzipFileReader (ISA-L, or
+// zlib where the library is built without it); output goes through zlib's
+// gzip file interface.
 //
 //   igzstream in;
 //   in.open(name, std::ios::in);
@@ -15,6 +17,8 @@
 
 #include <iostream>
 #include <string>
+
+#include "GzipFileReader.h"
 
 // Stream buffer over one gzip file. All data passes through one fixed buffer
 // inside the object: 4 characters of put-back room followed by up to 299
@@ -29,12 +33,12 @@ class gzstreambuf : public std::streambuf {
 
   // Opens `name` for input or output (not both, no append or at-end).
   // Returns this buffer, or null when the mode is refused, the buffer is
-  // already open, or zlib cannot open the file or, for input, read its
-  // start (a directory, say).
+  // already open, or the file cannot be opened or, for input, its start
+  // cannot be read (a directory, say).
   gzstreambuf* open(const char* name, int mode);
   // Writes pending output and closes the file. Returns this buffer when
-  // the file was open and zlib closed it cleanly, null otherwise; the
-  // buffer counts as closed in either case.
+  // the file was open and closed cleanly, null otherwise; the buffer counts
+  // as closed in either case.
   gzstreambuf* close();
   int is_open() const { return mOpened; }
 
@@ -59,7 +63,8 @@ class gzstreambuf : public std::streambuf {
   void ResetGetArea();
   void ReportReadFailure();
 
-  gzFile mFile = nullptr;
+  gzFile mFile = nullptr;  // output
+  GzipFileReader mInput;   // input
   char mBuffer[kBufferSize];
   char mOpened = 0;
   int mMode = 0;

@@ -7,6 +7,7 @@ set(ORBISK_TOOLKIT_SOURCES
   ${PROJECT_SOURCE_DIR}/toolkit/FileDates.cpp
   ${PROJECT_SOURCE_DIR}/toolkit/FileLists.cpp
   ${PROJECT_SOURCE_DIR}/toolkit/FileNames.cpp
+  ${PROJECT_SOURCE_DIR}/toolkit/GzipFileReader.cpp
   ${PROJECT_SOURCE_DIR}/toolkit/IntegerFields.cpp
   ${PROJECT_SOURCE_DIR}/toolkit/KeyedHash.cpp
   ${PROJECT_SOURCE_DIR}/toolkit/LineReading.cpp
@@ -28,3 +29,10 @@ set(ORBISK_TOOLKIT_SOURCES
   ${PROJECT_SOURCE_DIR}/toolkit/WhiteSpaceStripping.cpp
   ${PROJECT_SOURCE_DIR}/toolkit/gzstream.cpp
 )
+
+# ISA-L's inflate under the gzip reader, or its absence (ORBISK_ISAL).
+if(ORBISK_ISAL)
+  list(APPEND ORBISK_TOOLKIT_SOURCES ${PROJECT_SOURCE_DIR}/toolkit/IsalInflater.cpp)
+else()
+  list(APPEND ORBISK_TOOLKIT_SOURCES ${PROJECT_SOURCE_DIR}/toolkit/IsalInflaterAbsent.cpp)
+endif()

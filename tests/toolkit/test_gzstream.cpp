@@ -336,6 +336,28 @@ TEST(GzStreamDamage, DamagedDataSetsBadKeepsDeliveredBytesAndReportsOnce) {
   }
 }
 
+TEST(GzStreamDamage, TruncatedDataNeverPassesForAnEnd) {
+  // Long runs compress so well that a cut often falls inside a back-reference
+  // whose copy outlasts zlib's own output buffer: its gzip reader, read 299
+  // bytes at a time, took many such cuts for a clean end.
+  std::string runs;
+  for (int i = 0; i < 3000; ++i)
+    runs += "CO Contig" + std::to_string(i % 7) + " 1000 12 3 U\n" + std::string(300, 'A' + i % 3);
+  const std::string gz = ReadFile(WriteGzipFile("runs.gz", runs));
+  int cuts = 0;
+  const std::string err = CaptureStderrOf([&] {
+    for (std::size_t cut = 100; cut < 700; ++cut, ++cuts) {
+      SCOPED_TRACE(cut);
+      igzstream in;
+      in.open(WriteFile("cut.gz", gz.substr(0, cut)).c_str(), std::ios::in);
+      const std::string delivered = ReadAll(in);
+      EXPECT_TRUE(in.bad());
+      EXPECT_EQ(runs.compare(0, delivered.size(), delivered), 0);
+    }
+  });
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), cuts);  // one line for each
+}
+
 TEST(GzStreamOpen, DirectoryFailsToOpenLikeAMissingFile) {
   const std::string dir = ScratchDir() + "/a-directory";
   std::filesystem::create_directory(dir);
