@@ -107,6 +107,7 @@ struct GzipFileReader::State {
   bool ReadyToHandOver() const;
   void InflateWithIsal();
   void FallBackToZlib(const char* why);
+  bool RewindForZlib();
   void Advance();
   long PassThrough(char* to, std::size_t count);
 };
@@ -248,21 +249,24 @@ void GzipFileReader::State::InflateWithIsal() {
       } else if (InputLeft() > 0) {
         if (step.consumed == 0 && step.produced == 0) FallBackToZlib("inflater made no progress");
       } else if (inputEnded) {
-        FailTruncated();
+        // ISA-L may leave the last symbols before a cut undecoded.
+        if (!RewindForZlib()) FailTruncated();
       } else {
         ReadMore();
       }
   }
 }
 
-// zlib inflates the member once more from its start, passes over the bytes
-// kept already, and reads on to the member's end or its damage.
 void GzipFileReader::State::FallBackToZlib(const char* why) {
+  if (!RewindForZlib()) Fail(why);
+}
+
+// zlib inflates the member once more from its start, passes over the bytes
+// kept already, and reads on to the member's end or its damage. False when
+// the file cannot seek: the bytes kept so far then stand.
+bool GzipFileReader::State::RewindForZlib() {
   ++counts.zlibFallbacks;
-  if (lseek(fd, memberStart, SEEK_SET) != memberStart) {
-    Fail(why);  // not seekable: the bytes kept so far stand
-    return;
-  }
+  if (lseek(fd, memberStart, SEEK_SET) != memberStart) return false;
   inBegin = inEnd = 0;
   inputOffset = memberStart;
   inputEnded = false;
@@ -270,6 +274,7 @@ void GzipFileReader::State::FallBackToZlib(const char* why) {
   skip = memberKept;
   mayHandOver = false;
   stage = Stage::kZlib;
+  return true;
 }
 
 // Refills the output with at least one byte, unless the data ends or fails.

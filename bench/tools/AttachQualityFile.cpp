@@ -4,16 +4,18 @@
 // steps the Java road runs after it (consensus records, forcing lengths, read
 // trims).
 //
-//   AttachQualityFile FILE.ace[.gz] FILE.qual[.gz]
+//   AttachQualityFile [--count-text] FILE.ace[.gz] FILE.qual[.gz]
 //
-// The quality file is read through the gzip stream whatever its name, plain
-// or compressed, as the Java road does.
+// The quality file is read through the gzip stream, gzip or plain, as the Java
+// road reads it. --count-text first reads it once to count its text, for a
+// rate in MB/s.
 #include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "AceFile.h"
 #include "FileSizes.h"
+#include "gzstream.h"
 
 namespace {
 
@@ -33,8 +35,9 @@ long long CountFilledReadRecords(const AceFile& assembly) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool countText = TakeCountTextOption(argc, argv);
   if (argc != 3) {
-    std::fprintf(stderr, "usage: %s FILE.ace[.gz] FILE.qual[.gz]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--count-text] FILE.ace[.gz] FILE.qual[.gz]\n", argv[0]);
     return 2;
   }
   auto start = Clock::now();
@@ -49,7 +52,7 @@ int main(int argc, char** argv) {
   assembly.BuildReadHash();
   const double indexSeconds = SecondsSince(start);
 
-  const long long text = TextBytes(argv[2]);
+  const long long text = countText ? TextBytes(argv[2]) : -1;
   start = Clock::now();
   igzstream qualities(argv[2]);
   if (qualities.fail()) {
@@ -67,10 +70,10 @@ int main(int argc, char** argv) {
 
   const long long bytes = FileBytes(argv[2]);
   std::printf("ace read %.3f s; read-name index %.3f s\n", aceSeconds, indexSeconds);
-  std::printf(
-      "quality file bytes %lld  text bytes %lld  read+attach %.3f s  %.1f MB/s of text"
-      "  records filled %lld\n",
-      bytes, text, readSeconds, text / 1e6 / readSeconds, CountFilledReadRecords(assembly));
+  std::printf("quality file bytes %lld  read+attach %.3f s", bytes, readSeconds);
+  if (countText)
+    std::printf("  text bytes %lld  %.1f MB/s of text", text, text / 1e6 / readSeconds);
+  std::printf("  records filled %lld\n", CountFilledReadRecords(assembly));
   std::printf("consensus records, forced lengths, read trims %.3f s\n", afterSeconds);
   return 0;
 }

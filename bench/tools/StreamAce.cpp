@@ -2,8 +2,10 @@
 // ReadContigBatch to the end, the way the Java road reads it, and prints the
 // contigs, reads, bytes and time, for comparison with `zcat FILE > /dev/null`.
 //
-//   StreamAce FILE
+//   StreamAce [--count-text] FILE
 //
+// --count-text first reads the file once to count its text (and bring it into
+// the page cache), for a rate in MB/s; leave it out to time the whole process.
 // Peak resident memory is measured from outside (`/usr/bin/time -v`); the
 // contigs stay in memory until the end, as they do for the Java road.
 #include <chrono>
@@ -12,14 +14,13 @@
 #include "AceFile.h"
 #include "FileSizes.h"
 
-namespace {}  // namespace
-
 int main(int argc, char** argv) {
+  const bool countText = TakeCountTextOption(argc, argv);
   if (argc != 2) {
-    std::fprintf(stderr, "usage: %s FILE.ace[.gz]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--count-text] FILE.ace[.gz]\n", argv[0]);
     return 2;
   }
-  const long long text = TextBytes(argv[1]);
+  const long long text = countText ? TextBytes(argv[1]) : -1;
   const auto start = std::chrono::steady_clock::now();
   AceFile assembly;
   if (assembly.Open(argv[1]) < 0) return 1;
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
   const long long bytes = FileBytes(argv[1]);
   std::printf("contigs %d (AS %d)  reads %lld (AS %d)  batches %d\n", assembly.mNextContig,
               assembly.mNumContigs, reads, assembly.mNumReads, batches + 1);
-  std::printf("file bytes %lld  text bytes %lld  time %.3f s  %.1f MB/s of text\n", bytes, text,
-              seconds, text / 1e6 / seconds);
+  std::printf("file bytes %lld  time %.3f s", bytes, seconds);
+  if (countText) std::printf("  text bytes %lld  %.1f MB/s of text", text, text / 1e6 / seconds);
+  std::printf("\n");
   return 0;
 }

@@ -189,6 +189,10 @@ TEST(GzipFileReader, AgreesWithZlibOnEveryKindOfFileAtEveryBufferSize) {
   const std::string runs = GzipMember(Runs());
   for (std::size_t cut = 150; cut < 500; cut += 5)
     cases.push_back({"cut-runs-" + std::to_string(cut), runs.substr(0, cut), false});
+  // Cuts where ISA-L inflates, which may leave the last symbols undecoded.
+  const std::string large = GzipMember(big);
+  for (std::size_t cut = large.size() / 2; cut < large.size() - 8; cut += large.size() / 23)
+    cases.push_back({"cut-large-" + std::to_string(cut), large.substr(0, cut), false});
 
   const std::vector<std::size_t> chunks = {1, 2, 3, 7, 100, 4096, GzipFileReader::kDefaultChunk};
   for (const Case& c : cases) {
@@ -197,6 +201,7 @@ TEST(GzipFileReader, AgreesWithZlibOnEveryKindOfFileAtEveryBufferSize) {
     const Outcome zlib = InflateWithZlib(c.bytes);
     ASSERT_EQ(zlib.clean, c.clean);  // the case is what it says
     for (const std::size_t chunk : chunks) {
+      if (chunk < 7 && c.bytes.size() > 20000) continue;  // slow, and no new boundary
       for (const std::size_t count : {std::size_t{299}, std::size_t{1}}) {
         if (count == 1 && chunk > 7) continue;
         SCOPED_TRACE("chunk " + std::to_string(chunk) + ", reads of " + std::to_string(count));
