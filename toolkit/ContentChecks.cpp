@@ -1,4 +1,5 @@
 // Tests on the content of a string or a character.
+#include "AsciiClasses.h"
 #include "ParseUtils.h"
 #include "ScanPositions.h"
 
@@ -11,7 +12,11 @@ bool Contains(const std::string& s, const std::string& text) {
   return s.find(text) != std::string::npos;
 }
 
-bool ContainsOnlyWS(const std::string& s) { return s.find_first_not_of(gWS) == std::string::npos; }
+bool ContainsOnlyWS(const std::string& s) {
+  for (const char c : s)
+    if (!ascii::IsWhiteSpace(c)) return false;
+  return true;
+}
 
 bool ContainsOnlyDigits(const std::string& s, int start, int end) {
   if (!parse_detail::IsScanStart(s, start)) return true;  // nothing at or after start to look at

@@ -1,4 +1,6 @@
 // The shared line buffer and the line reader built on it.
+#include <cstring>
+
 #include "CLibraryAdditions.h"
 
 char readbuf[kReadBufferSize] = {};
@@ -8,6 +10,10 @@ bool GetLine(std::istream& is, std::string& line) {
   // so start from the empty text.
   readbuf[0] = '\0';
   is.getline(readbuf, kReadBufferSize, '\n');
-  line.assign(readbuf);  // up to the first NUL
+  // Up to the first NUL. Resizing within the capacity and copying is
+  // cheaper than a general assign, and this runs for every line.
+  const std::size_t length = std::strlen(readbuf);
+  line.resize(length);
+  std::memcpy(line.data(), readbuf, length);
   return !is.fail();
 }

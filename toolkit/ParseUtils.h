@@ -13,6 +13,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // " \t\n": the whitespace characters.
@@ -24,6 +25,8 @@ extern const std::string gNumbers;
 
 // The next run of non-whitespace at or after `start`.
 std::string GetNextWSDelimitedString(const std::string& s, int start, int& next);
+// The same run, as a view into `s`, for callers that keep no copy.
+std::string_view NextWSDelimitedView(const std::string& s, int start, int& next);
 // GetNextWSDelimitedString(s, pos, pos).
 std::string SplitNext(const std::string& s, int& pos);
 std::string NextString(const std::string& s, int& pos);

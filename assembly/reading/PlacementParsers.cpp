@@ -11,8 +11,8 @@ std::string AceFile::ParseAF(std::istream& is, std::string& line, int& contig) {
   // The i-th AF line belongs to the i-th read; its read name is not used.
   for (std::size_t i = 0;; ++i) {
     int next = 0;
-    GetNextWSDelimitedString(line, 2, next);
-    const std::string flag = GetNextWSDelimitedString(line, next, next);
+    NextWSDelimitedView(line, 2, next);  // the read name
+    const std::string_view flag = NextWSDelimitedView(line, next, next);
     const char complement = flag.empty() ? readarrays::kFillComplement : flag[0];
     const int alignStart = GetNextInteger(line, next, next);
     readarrays::PlaceRead(c, i, alignStart, complement);
