@@ -24,10 +24,11 @@ int Ace::Open(const char* path) { return mAceFile.Open(path); }
 
 int Ace::ReadContigBatch() { return mAceFile.ReadContigBatch(); }
 
-// Contigs read but not yet processed may still need the kept records.
+// No contig comes after the file is closed: once every contig read has its
+// qualities, no read can need the kept records.
 void Ace::Close() {
   mAceFile.Close();
-  if (mQualityContigs >= ContigsReadSoFar()) mQualityCache.Release();
+  if (mQualityContigs >= std::min(mAceFile.mNextContig, size())) mQualityCache.Release();
 }
 
 // ---------------------------------------------------------------------------

@@ -57,8 +57,8 @@ void QualityRecordCache::Release() { *this = QualityRecordCache(); }
 
 unsigned char* QualityRecordCache::Allocate(std::size_t bytes) {
   if (bytes > mChunkFree) {
-    // A block larger than a chunk gets a chunk of its own, and the chunk
-    // being filled stays open for the small ones.
+    // A large block gets a chunk of its own, and the chunk being filled
+    // stays open for the small ones.
     if (bytes > kLargestChunkBytes / 4)
       return mChunks.emplace_back(std::make_unique<unsigned char[]>(bytes)).get();
     mChunkBytes =

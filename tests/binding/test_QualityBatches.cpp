@@ -447,27 +447,56 @@ HeapUse HeapOfRoad(bool everyBatch, const std::string& path) {
   return use;
 }
 
-TEST(QualityBatchesMemory, TheFileIsKeptCompactlyUntilTheLastCallAndNoLonger) {
-  // Records that no read takes stay in memory as long as a later batch
-  // might hold their reads: 2,000,000 values, 1 to 60 each.
+// Records that no read takes stay in memory as long as a later batch might
+// hold their reads: the generated file with 2,000,000 more values, 1 to 60.
+constexpr int kExtraRecords = 20000;
+constexpr int kExtraValues = 100;
+constexpr std::size_t kExtraValueCount = std::size_t{kExtraRecords} * kExtraValues;
+
+std::string QualityFileWithExtraRecords() {
   std::string text = GeneratedFiles().secondText;
-  constexpr int kExtraRecords = 20000;
-  constexpr int kExtraValues = 100;
   for (int r = 0; r < kExtraRecords; ++r) {
     text += ">extra" + std::to_string(r) + "\n";
     for (int i = 0; i < kExtraValues; ++i) text += std::to_string(1 + (r + i) % 60) + " ";
     text += "\n";
   }
-  const std::string path = testfiles::WriteFile("extra.qual", text);
+  return testfiles::WriteFile("extra.qual", text);
+}
 
+TEST(QualityBatchesMemory, TheFileIsKeptCompactlyUntilTheLastCallAndNoLonger) {
+  const std::string path = QualityFileWithExtraRecords();
   const HeapUse everyBatch = HeapOfRoad(true, path);
   const HeapUse once = HeapOfRoad(false, path);
   // Kept between the calls, held in fewer bytes than the values alone would
   // take as ints, and released by the call after the last batch.
   const std::size_t kept = everyBatch.most - once.atTheEnd;
-  EXPECT_GT(kept, std::size_t{kExtraRecords} * kExtraValues);
-  EXPECT_LT(kept, std::size_t{kExtraRecords} * kExtraValues * sizeof(int));
+  EXPECT_GT(kept, kExtraValueCount);
+  EXPECT_LT(kept, kExtraValueCount * sizeof(int));
   EXPECT_LT(everyBatch.atTheEnd, once.atTheEnd + (std::size_t{256} << 10));
+}
+
+TEST(QualityBatchesMemory, ClosingReleasesTheFileOnceEveryContigReadHasItsQualities) {
+  const std::string path = QualityFileWithExtraRecords();
+  for (const bool callAfterTheLastBatchRead : {true, false}) {
+    SCOPED_TRACE(callAfterTheLastBatchRead ? "all contigs read processed" : "one batch left");
+    Ace ace;
+    ace.Open(GeneratedFiles().assembly.c_str());
+    const testsupport::StreamCapture quiet(std::cerr);
+    ASSERT_GT(ace.ReadContigBatch(), 0);
+    ace.GetReadQuality(path.c_str());
+    ASSERT_GT(ace.ReadContigBatch(), 0);
+    if (callAfterTheLastBatchRead) ace.GetReadQuality(path.c_str());
+    const std::size_t open = testheap::AllocatedBytes();
+    ace.Close();
+    const std::size_t released = open - std::min(open, testheap::AllocatedBytes());
+    if (callAfterTheLastBatchRead) {
+      EXPECT_GT(released, kExtraValueCount);
+    } else {
+      // The second batch's contigs still need the records.
+      EXPECT_LT(released, kExtraValueCount / 8);
+      EXPECT_GT(ace.GetReadQuality(path.c_str()), 0);
+    }
+  }
 }
 
 }  // namespace
