@@ -103,6 +103,8 @@ unsigned long RunJavaRoad(FakeJni& jni, const std::string& acePath, const std::s
   // After each batch, the contigs it brought in, before any quality exists.
   for (bool more = true; more;) {
     more = Java_VRXJNI_Ace_1ReadContigBatch(env, nullptr, ace) != -1;
+    if (limits.qualitiesAfterEachBatch)
+      Java_VRXJNI_Ace_1GetReadQuality(env, nullptr, ace, FakeJni::Argument(qualityPath));
     if (!limits.contigsAfterEachBatch) continue;
     for (int c = driven; c < contigs; ++c) {
       if (Java_VRXJNI_Ace_1GetContigSize(env, nullptr, ace, c) <= 0 &&

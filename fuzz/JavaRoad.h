@@ -9,10 +9,11 @@
 
 // Caps that keep one fuzz input fast; inputs are small, so they rarely bite.
 struct RoadLimits {
-  bool contigsAfterEachBatch = true;  // also drive contigs before qualities exist
-  int maxColumns = 2048;              // Get elements fetched per array
-  int maxReadsForCharacters = 16;     // reads asked for single aligned characters
-  int characterColumnStride = 5;      // ... at every so many columns, and the edges
+  bool contigsAfterEachBatch = true;     // also drive contigs before qualities exist
+  bool qualitiesAfterEachBatch = false;  // load qualities after every batch as well
+  int maxColumns = 2048;                 // Get elements fetched per array
+  int maxReadsForCharacters = 16;        // reads asked for single aligned characters
+  int characterColumnStride = 5;         // ... at every so many columns, and the edges
 };
 
 // Runs the whole road on the ACE file at acePath, attaching the quality file
