@@ -492,8 +492,9 @@ TEST(QualityBatchesMemory, ClosingReleasesTheFileOnceEveryContigReadHasItsQualit
     if (callAfterTheLastBatchRead) {
       EXPECT_GT(released, kExtraValueCount);
     } else {
-      // The second batch's contigs still need the records.
-      EXPECT_LT(released, kExtraValueCount / 8);
+      // The second batch's contigs still need the records; closing frees
+      // the input stream's buffers alone.
+      EXPECT_LT(released, kExtraValueCount / 2);
       EXPECT_GT(ace.GetReadQuality(path.c_str()), 0);
     }
   }
