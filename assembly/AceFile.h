@@ -429,8 +429,40 @@ class AceFile : public std::vector<Contig> {
   void GetSortedSizesTrimmed(std::vector<int>& sizes) const;
   void CalcAverageCoverage();
   void CalcAverageCoverageTrimmed();
+
+  // editing/ContigPrefixing.cpp: a text put in front of every contig name.
+  void PrefixContigs(const std::string& prefix);
+
+  // editing/ContigRemoval.cpp: one contig and its quality record taken out,
+  // the AS counts lowered; the read-name index and statistics are left as
+  // they were (CleanInitFromContigs rebuilds them).
+  void RemoveContig(int i);
+
+  // editing/SharedTemplates.cpp: contigs and template records related by
+  // template names; both refill the template caches they read.
+  // Appends the index of every other contig that holds a template of contig c.
+  void GetContigsSharingTemplates(int c, std::vector<int>& out);
+  // Appends a's records whose name contains a template name of both contigs.
+  void FindTemplatesBetween(Contig& a, Contig& b, std::vector<TemplateInfo>& out);
+  void FindTemplatesBetween(int i, int j, std::vector<TemplateInfo>& out);
+
+  // editing/SplitPointAdjustment.cpp: after the split of region k into the
+  // contigs left, middle and right (-1 for a piece not kept), the later
+  // regions moved to the piece that holds them, in its columns.
+  void AdjustSplitPoints(int k, int left, int middle, int right, std::vector<int>& starts,
+                         std::vector<int>& ends, std::vector<int>& regionContigs);
 };
 
 // analysis/AssemblyStatistics.cpp: the order of the sorted sizes, longest
 // first.
 bool Ace_lt_int(int a, int b);
+
+// A piece of one split and its read count, as AdjustSplitPoints ranks the
+// pieces: more reads first.
+class ReadSize {
+ public:
+  int mContig = -1;
+  int mReadCount = 0;
+
+  bool operator<(const ReadSize& other) const { return mReadCount > other.mReadCount; }
+};

@@ -40,10 +40,14 @@ set(ORBISK_ASSEMBLY_SOURCES
   ${PROJECT_SOURCE_DIR}/assembly/editing/ChangePoints.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ConsensusCopy.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ContigCopying.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/editing/ContigPrefixing.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/editing/ContigRemoval.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/PadTailTrim.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ReadCopying.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ReadRemoval.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ReadSets.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/editing/SharedTemplates.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/editing/SplitPointAdjustment.cpp
   # printouts
   ${PROJECT_SOURCE_DIR}/assembly/output/TemplatePrintout.cpp
 )

@@ -1,0 +1,53 @@
+// Carrying the later regions of a multi-region split into the pieces of the
+// split just made.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "AceFile.h"
+#include "ContigIndexes.h"
+#include "SaturatedInt.h"
+
+namespace {
+
+// The piece that holds column `start` of the split contig: m is the piece's
+// smallest align start before its shift, so column x of the split contig is
+// column x - m of the piece. A piece that was never shifted holds the default
+// 99,999,999 and takes no column below that.
+bool HoldsColumn(const Contig& piece, std::int64_t start) {
+  const std::int64_t column = start - piece.mMinAlignStart;
+  return column >= 0 && column < piece.size();
+}
+
+}  // namespace
+
+void AceFile::AdjustSplitPoints(int k, int left, int middle, int right, std::vector<int>& starts,
+                                std::vector<int>& ends, std::vector<int>& regionContigs) {
+  std::array<ReadSize, 3> pieces;
+  const std::array<int, 3> indexes = {left, middle, right};
+  for (std::size_t p = 0; p < pieces.size(); ++p) {
+    pieces[p].mContig = indexes[p];
+    if (editing::IsContigIndex(*this, indexes[p]))
+      pieces[p].mReadCount = static_cast<int>((*this)[indexes[p]].mReads.size());
+  }
+  // Equal counts keep the order left, middle, right.
+  std::stable_sort(pieces.begin(), pieces.end());
+
+  // Only regions present in all three lists can be carried.
+  const std::size_t regions = std::min({starts.size(), ends.size(), regionContigs.size()});
+  for (std::size_t r = static_cast<std::size_t>(std::max<std::int64_t>(std::int64_t{k} + 1, 0));
+       r < regions; ++r) {
+    regionContigs[r] = -1;
+    for (const ReadSize& piece : pieces) {
+      if (!editing::IsContigIndex(*this, piece.mContig)) continue;
+      const Contig& contig = (*this)[piece.mContig];
+      if (!HoldsColumn(contig, starts[r])) continue;
+      regionContigs[r] = piece.mContig;
+      starts[r] -= contig.mMinAlignStart;
+      ends[r] = SaturatedInt(std::int64_t{ends[r]} - contig.mMinAlignStart);
+      break;
+    }
+  }
+}
