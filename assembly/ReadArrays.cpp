@@ -28,6 +28,18 @@ void ForEachArray(Contig& contig, Visit visit) {
   visit(contig.mQALines);
 }
 
+// Calls `visit` on each array of `arrays`.
+template <class Visit>
+void ForEachArrayIn(Contig& contig, ReadArraySet arrays, Visit visit) {
+  if ((arrays & kReads) != 0) visit(contig.mReads);
+  if ((arrays & kReadQuality) != 0) visit(contig.mReadQuality);
+  if ((arrays & kAlignStart) != 0) visit(contig.mAlignStart);
+  if ((arrays & kComplement) != 0) visit(contig.mComplement);
+  if ((arrays & kReadTrimStart) != 0) visit(contig.mReadTrimStart);
+  if ((arrays & kReadTrimEnd) != 0) visit(contig.mReadTrimEnd);
+  if ((arrays & kQALines) != 0) visit(contig.mQALines);
+}
+
 template <class T>
 void EraseMarked(std::vector<T>& array, const std::vector<bool>& erased) {
   std::size_t kept = 0;
@@ -175,6 +187,16 @@ void Resize(Contig& contig, ReadArraySet arrays, std::size_t count) {
   if ((arrays & kReadTrimStart) != 0) contig.mReadTrimStart.resize(count, kFillTrim);
   if ((arrays & kReadTrimEnd) != 0) contig.mReadTrimEnd.resize(count, kFillTrim);
   if ((arrays & kQALines) != 0) contig.mQALines.resize(count);
+}
+
+void Reserve(Contig& contig, ReadArraySet arrays, std::size_t count) {
+  ForEachArrayIn(contig, arrays, [count](auto& array) { array.reserve(count); });
+}
+
+void ReleaseUnusedRoom(Contig& contig, ReadArraySet arrays) {
+  ForEachArrayIn(contig, arrays, [](auto& array) {
+    if (array.capacity() > array.size()) array.shrink_to_fit();
+  });
 }
 
 std::size_t AppendRead(Contig& contig, ReadEntries entries) {

@@ -77,6 +77,13 @@ struct ReadEntries {
 // are cut, missing ones take the fill values.
 void Resize(Contig& contig, ReadArraySet arrays, std::size_t count);
 
+// Room for `count` entries in each array of `arrays`, sizes unchanged: the
+// read count a CO line announces, so that the arrays do not grow step by
+// step while the contig is read.
+void Reserve(Contig& contig, ReadArraySet arrays, std::size_t count);
+// Gives back room that Reserve set aside and the reads did not take.
+void ReleaseUnusedRoom(Contig& contig, ReadArraySet arrays);
+
 // Brings each array of `arrays` to one entry per read of mReads.
 inline void SizeToReads(Contig& contig, ReadArraySet arrays) {
   Resize(contig, arrays, contig.mReads.size());

@@ -7,6 +7,7 @@
 # quality file under bench/data/, plain and gzip, then measures wall time and
 # peak resident memory of
 #   - the floor: zcat of both gzip files to /dev/null (cat for the plain files),
+#     and zcat of the ACE file alone,
 #   - the whole road: bench/road/RoadBench through libOrbisk (open, batches,
 #     qualities, every Compute and every Get element of every contig), with
 #     the qualities loaded once after the last batch, and again with them
@@ -86,6 +87,7 @@ print("contigs", contigs)
 
 echo "load before: $(uptime)"
 measure zcat-floor sh -c "zcat '$prefix.ace.gz' '$prefix.qual.gz' >/dev/null"
+measure zcat-ace sh -c "zcat '$prefix.ace.gz' >/dev/null"
 measure road-gzip "${road[@]}" "$prefix.ace.gz" "$prefix.qual.gz"
 measure road-gzip-batch "${road[@]}" "$prefix.ace.gz" "$prefix.qual.gz" per-batch
 measure biopython-gzip "${biopython_parse[@]}" "$prefix.ace.gz"
@@ -115,12 +117,13 @@ done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
 echo
 echo "Ratios (targets in brackets):"
-echo "  road gzip / zcat floor          $(ratio "${wall[road-gzip]}" "${wall[zcat-floor]}")  [<= 2]"
+echo "  road gzip / zcat floor          $(ratio "${wall[road-gzip]}" "${wall[zcat-floor]}")  [<= 1.5]"
 echo "  road gzip / Biopython gzip      $(ratio "${wall[road-gzip]}" "${wall[biopython-gzip]}")  [< 1]"
+echo "  ACE streaming gzip / zcat ACE   $(ratio "${wall[stream-ace-gzip]}" "${wall[zcat-ace]}")  [< 1]"
 echo "  Biopython plain / road plain    $(ratio "${wall[biopython-plain]}" "${wall[road-plain]}")  [>= 3]"
 echo "  road plain / cat floor          $(ratio "${wall[road-plain]}" "${wall[cat-floor]}")"
 echo "  Biopython gzip / ACE streaming  $(ratio "${wall[biopython-gzip]}" "${wall[stream-ace-gzip]}")  (parse against parse)"
-echo "  Biopython plain / ACE streaming $(ratio "${wall[biopython-plain]}" "${wall[stream-ace-plain]}")  (parse against parse)"
+echo "  Biopython plain / ACE streaming $(ratio "${wall[biopython-plain]}" "${wall[stream-ace-plain]}")  (parse against parse)  [>= 4]"
 echo "  ACE streaming peak RSS / size   $(ratio "$((rss[stream-ace-plain] * 1024))" "$ace_bytes")"
 echo "  road peak RSS / ACE size        $(ratio "$((rss[road-gzip] * 1024))" "$ace_bytes")  [<= 2]"
 echo "  per-batch / once, gzip: time    $(ratio "${wall[road-gzip-batch]}" "${wall[road-gzip]}")  [<= 1.2]"

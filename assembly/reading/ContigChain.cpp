@@ -1,6 +1,9 @@
 // One contig of an ACE file: its CO record, then the BQ, AF, BS and RD
 // sections in that order.
+#include <algorithm>
+
 #include "AceFile.h"
+#include "ReadArrays.h"
 
 namespace {
 
@@ -32,6 +35,14 @@ bool AceFile::ParseContig(std::istream& is, std::string& line, int contig) {
   line = ParseCO(is, line, contig);
   if (contig < 0 || contig >= size()) return false;  // not stored
 
+  // Room for the reads the CO line announces, within a bound against damaged
+  // counts; room they do not take is given back once the contig is read.
+  constexpr int kMostReservedReads = 1 << 16;
+  Contig& c = (*this)[contig];
+  const readarrays::ReadArraySet arrays = readarrays::kPlacement | readarrays::kQALines;
+  readarrays::Reserve(c, arrays,
+                      static_cast<std::size_t>(std::clamp(c.mNumReads, 0, kMostReservedReads)));
+
   for (const Section& section : Sections()) {
     if (FindSectionKey(is, section.key, line, section.laterKeys)) {
       line = (this->*section.parse)(is, line, contig);
@@ -39,5 +50,6 @@ bool AceFile::ParseContig(std::istream& is, std::string& line, int contig) {
       break;  // the input ended, or the key occurred unusably
     }
   }
+  readarrays::ReleaseUnusedRoom(c, arrays);
   return true;
 }

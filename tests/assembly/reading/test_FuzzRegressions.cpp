@@ -29,4 +29,27 @@ TEST(FuzzRegressions, AnnouncedContigsCostNoMoreThanTheirSlots) {
   EXPECT_EQ(assembly.ReadContigBatch(), -1);
 }
 
+// Contigs whose CO lines announce far more reads than they hold: the room
+// set aside for the announced reads is given back once each contig is read,
+// so a few bytes per CO line cannot claim megabytes that stay.
+TEST(FuzzRegressions, AnnouncedReadsKeepNoRoomTheyDoNotTake) {
+  std::string text = "AS 200 200\n\n";
+  for (int i = 0; i < 200; ++i)
+    text += "CO c" + std::to_string(i) + " 4 1000000 0 U\nACGT\n\nAF r" + std::to_string(i) +
+            " U 1\n\nRD r" + std::to_string(i) + " 4 0 0\nACGT\n\n";
+  const std::string path = testfiles::WriteFile("announces-many-reads.ace", text);
+  const std::size_t before = AllocatedBytes();
+  AceFile assembly;
+  ASSERT_EQ(assembly.Open(path), 200);
+  while (assembly.ReadContigBatch() != -1) {
+  }
+  ASSERT_EQ(assembly.mNextContig, 200);
+  for (const Contig& contig : assembly) {
+    ASSERT_EQ(contig.mReads.size(), 1u);
+    EXPECT_EQ(contig.mReads.capacity(), 1u);
+    EXPECT_EQ(contig.mAlignStart.capacity(), 1u);
+  }
+  EXPECT_LE(AllocatedBytes() - before, 200u * 4096) << "heap bytes for 200 one-read contigs";
+}
+
 }  // namespace
