@@ -150,6 +150,20 @@ class Contig : public Sequence {
   bool HasMateInContig(std::string readName);
   bool HasGoodMateInContig(std::string readName);
 
+  // consensus/ColumnVote.cpp: the consensus vote at one column, and its
+  // tracing form, which prints what it decides by on standard output.
+  void ComputeConsensus(int pos, char& base, int& quality) const;
+  void ComputeConsensus2(int pos, char& base, int& quality) const;
+
+  // consensus/ConsensusRecompute.cpp: the vote over a range of columns, and
+  // a whole new consensus for a contig of copied reads.
+  void ComputeConsensus(int from, int to);
+  void CreateConsensusForCopy();
+
+  // consensus/SyntheticBaseSegments.cpp: base segments rebuilt greedily from
+  // the reads that agree with the consensus.
+  void ComputeSyntheticBS();
+
   // output/TemplatePrintout.cpp: the template records as text.
   void PrintTemplateInfo(std::ostream& os);
 

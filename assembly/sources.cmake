@@ -35,6 +35,10 @@ set(ORBISK_ASSEMBLY_SOURCES
   ${PROJECT_SOURCE_DIR}/assembly/analysis/TrimmedConsensus.cpp
   ${PROJECT_SOURCE_DIR}/assembly/analysis/WGSBACCoverage.cpp
   ${PROJECT_SOURCE_DIR}/assembly/analysis/WindowQueries.cpp
+  # consensus calling and base segments
+  ${PROJECT_SOURCE_DIR}/assembly/consensus/ColumnVote.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/consensus/ConsensusRecompute.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/consensus/SyntheticBaseSegments.cpp
   # editing reads and contigs
   ${PROJECT_SOURCE_DIR}/assembly/editing/AlignStartShift.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ChangePoints.cpp

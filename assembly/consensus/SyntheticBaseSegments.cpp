@@ -1,0 +1,75 @@
+// Base segments rebuilt greedily from the reads that agree with the
+// consensus. Each pass starts at a column with the first read in index order
+// and lets every later read that covers and agrees open the next segment;
+// the covering reads come from a sweep instead of a visit of every read.
+#include <cstdint>
+#include <iostream>
+#include <vector>
+
+#include "AceFile.h"
+#include "AsciiClasses.h"
+#include "CoveringReadSweep.h"
+
+using namespace consensusvote;
+
+namespace {
+
+constexpr int kMaxExampleColumns = 9;
+
+// A read base agrees with a consensus column of the same letter in either
+// case, and with any pad, 'N' or 'X' column.
+bool Agrees(char readBase, char consensusBase) {
+  const char c = ascii::ToUpper(consensusBase);
+  return c == '*' || c == 'N' || c == 'X' || ascii::ToUpper(readBase) == c;
+}
+
+void WarnUncovered(const Contig& contig, int uncovered, const std::vector<int>& examples) {
+  std::cerr << "\n"
+            << contig.mName << "\tSyntheticBS WARNING: Unable to find read for " << uncovered
+            << " consensus positions.\n"
+            << "For example: \n";
+  for (int column : examples) std::cout << "\tconsensus " << column << "\n";
+  // Standard error is tied to standard output, so the example lines come out
+  // before the counts.
+  std::cerr << "mReads.size=" << contig.mReads.size() << "\n"
+            << "mAlignStart.size=" << contig.mAlignStart.size() << "\n";
+  std::cout.flush();
+  std::cerr.flush();
+}
+
+}  // namespace
+
+void Contig::ComputeSyntheticBS() {
+  mBaseSegments.clear();
+  mNumBaseSeqs = 0;
+  const std::int64_t columns = size();
+  CoveringReadSweep sweep(*this);
+  int uncovered = 0;
+  std::vector<int> examples;
+  for (std::int64_t p = 0; p < columns; ++p) {
+    sweep.MoveTo(p);
+    const bool covered = sweep.AnyCovering();
+    for (int r = sweep.NextCovering(0); r >= 0 && p < columns; r = sweep.NextCovering(r + 1)) {
+      const Sequence& read = mReads[static_cast<std::size_t>(r)];
+      const std::int64_t shift = static_cast<std::int64_t>(mAlignStart[r]) - 1;
+      std::int64_t k = p - shift;
+      if (!Agrees(read[static_cast<std::size_t>(k)], (*this)[static_cast<std::size_t>(p)]))
+        continue;
+      BaseSegment segment;
+      segment.mStart = static_cast<int>(p + 1);
+      segment.mReadName = read.mName;
+      const std::int64_t length = static_cast<std::int64_t>(read.size());
+      do {
+        segment.mEnd = static_cast<int>(p + 1);
+        ++k;
+        ++p;
+      } while (p < columns && k < length &&
+               Agrees(read[static_cast<std::size_t>(k)], (*this)[static_cast<std::size_t>(p)]));
+      mBaseSegments.push_back(segment);
+      if (p < columns) sweep.MoveTo(p);
+    }
+    if (!covered && ++uncovered <= kMaxExampleColumns) examples.push_back(static_cast<int>(p));
+  }
+  if (uncovered > 0) WarnUncovered(*this, uncovered, examples);
+  mNumBaseSeqs = static_cast<int>(mBaseSegments.size());
+}
