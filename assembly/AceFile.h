@@ -164,6 +164,9 @@ class Contig : public Sequence {
   // the reads that agree with the consensus.
   void ComputeSyntheticBS();
 
+  // output/AceContigWriter.cpp: the contig as an ACE block (no AS line).
+  void WriteAce(std::ostream& os);
+
   // output/TemplatePrintout.cpp: the template records as text.
   void PrintTemplateInfo(std::ostream& os);
 

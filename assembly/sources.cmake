@@ -52,6 +52,7 @@ set(ORBISK_ASSEMBLY_SOURCES
   ${PROJECT_SOURCE_DIR}/assembly/editing/ReadSets.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/SharedTemplates.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/SplitPointAdjustment.cpp
-  # printouts
+  # the ACE writer and printouts
+  ${PROJECT_SOURCE_DIR}/assembly/output/AceContigWriter.cpp
   ${PROJECT_SOURCE_DIR}/assembly/output/TemplatePrintout.cpp
 )

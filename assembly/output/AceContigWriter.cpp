@@ -1,0 +1,110 @@
+// The ACE contig block: CO, consensus, BQ, AF, BS and per read RD, bases,
+// QA and DS. No AS line: a caller that writes a whole file writes it.
+#include <cstddef>
+#include <cstdint>
+#include <iostream>
+#include <string>
+
+#include "AceFile.h"
+#include "MissingReadEntries.h"
+#include "StreamText.h"
+
+using namespace outputdefaults;
+
+namespace {
+
+constexpr std::size_t kBasesPerLine = 50;
+constexpr std::int64_t kQualitiesPerLine = 50;
+
+// A list fit to write: as many segments as the CO count says, each inside
+// the consensus with its start at or before its end.
+bool SegmentsAreSound(const Contig& contig) {
+  if (contig.mBaseSegments.empty() ||
+      static_cast<std::int64_t>(contig.mBaseSegments.size()) != contig.mNumBaseSeqs)
+    return false;
+  for (const BaseSegment& segment : contig.mBaseSegments)
+    if (segment.mStart < 1 || segment.mEnd > contig.size() || segment.mStart > segment.mEnd)
+      return false;
+  return true;
+}
+
+void RebuildUnsoundSegments(Contig& contig) {
+  if (SegmentsAreSound(contig)) return;
+  std::cerr << "ERROR: " << contig.mName << " mBaseSegments.size()=" << contig.mBaseSegments.size()
+            << " mNumBaseSeqs = " << contig.mNumBaseSeqs << "\n";
+  contig.ComputeSyntheticBS();
+  std::cerr << "\tFIXED: " << contig.mName
+            << " mBaseSegments.size()=" << contig.mBaseSegments.size()
+            << " mNumBaseSeqs = " << contig.mNumBaseSeqs << "\n";
+}
+
+// The CO line gives what the block holds; a stored count that says
+// otherwise is named.
+void WarnStoredCount(const Contig& contig, const char* member, int stored, std::size_t held) {
+  if (stored >= 0 && static_cast<std::size_t>(stored) == held) return;
+  std::cerr << "WARNING: " << contig.mName << " " << member << " = " << stored
+            << " but the block holds " << held << "; the CO line gives " << held << "\n";
+}
+
+// The values of the non-pad columns, 50 on the first line and 49 on each
+// later one. Columns past the consensus end count as non-pad, as the BQ
+// parser counts them.
+void WriteQualities(StreamText& text, const Contig& contig) {
+  const SequenceQuality& quality = contig.mConsensusQuality;
+  const std::size_t columns = contig.Sequence::size();
+  std::int64_t count = 0;
+  for (std::size_t i = 0; i < quality.size(); ++i) {
+    if (i >= columns || contig[i] != '*') {
+      ++count;
+      text << quality[i] << ' ';
+    }
+    if (count > 0 && count % kQualitiesPerLine == 0) {
+      text << '\n';
+      ++count;
+    }
+  }
+  text << "\n\n";
+}
+
+void WriteRead(StreamText& text, const Contig& contig, std::size_t r) {
+  const Sequence& read = contig.mReads[r];
+  const std::size_t length = read.size();
+  text << "RD " << read.mName << ' ' << length << " 0 0\n";
+  text.Lines(read.data(), length, kBasesPerLine);
+  text << '\n';
+  if (r < contig.mQALines.size()) {
+    text << contig.mQALines[r] << '\n';
+  } else {
+    const std::int64_t last = static_cast<std::int64_t>(length) - 1;
+    text << "QA 1 " << last << " 1 " << last << '\n';
+  }
+  text << "DS " << read.mDescription << "\n\n";
+}
+
+}  // namespace
+
+void Contig::WriteAce(std::ostream& os) {
+  RebuildUnsoundSegments(*this);
+  if (mAlignStart.size() != mReads.size())
+    std::cerr << "ERROR mAlignStart.size()=" << mAlignStart.size()
+              << " mReads.size()=" << mReads.size() << "\n";
+  WarnStoredCount(*this, "mNumPaddedBases", mNumPaddedBases, Sequence::size());
+  WarnStoredCount(*this, "mNumReads", mNumReads, mReads.size());
+  std::cerr.flush();
+
+  StreamText text(os);
+  text << "\nCO " << mName << ' ' << Sequence::size() << ' ' << mReads.size() << ' '
+       << mBaseSegments.size() << " U\n";
+  text.Lines(data(), Sequence::size(), kBasesPerLine);
+  text << "\nBQ\n";
+  WriteQualities(text, *this);
+  for (std::size_t r = 0; r < mReads.size(); ++r)
+    text << "AF " << mReads[r].mName << ' ' << ComplementOf(*this, r) << ' '
+         << AlignStartOf(*this, r) << '\n';
+  for (const BaseSegment& segment : mBaseSegments)
+    text << "BS " << segment.mStart << ' ' << segment.mEnd << ' ' << segment.mReadName << '\n';
+  text << '\n';
+  for (std::size_t r = 0; r < mReads.size(); ++r) WriteRead(text, *this, r);
+  text << '\n';
+  text.Finish();
+}
