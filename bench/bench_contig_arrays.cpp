@@ -5,66 +5,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <map>
-#include <random>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "AceFile.h"
-#include "ReadArrays.h"
+#include "GeneratedContig.h"
 
 namespace {
 
-constexpr int kDepth = 50;
-constexpr int kReadLength = 500;
-constexpr int kInsert = 3000;
-
-Contig GenerateContig(int columns) {
-  std::mt19937 random(12345);
-  const std::string bases = "ACGT";
-  Contig contig;
-  for (int c = 0; c < columns; ++c) contig.push_back(c % 97 == 0 ? '*' : bases[random() % 4]);
-  contig.mName = "Generated";
-
-  const int pairs = static_cast<int>(static_cast<std::int64_t>(columns) * kDepth / kReadLength / 2);
-  std::uniform_int_distribution<int> start(-kReadLength / 2, columns - kInsert);
-  auto addRead = [&](const std::string& name, int alignStart, char flag, const std::string& templ) {
-    Sequence read;
-    SequenceQuality quality;
-    for (int k = 0; k < kReadLength; ++k) {
-      const int column = alignStart - 1 + k;
-      const bool agrees = column >= 0 && column < columns && random() % 50 != 0;
-      read.push_back(agrees ? contig[static_cast<std::size_t>(column)] : bases[random() % 4]);
-      quality.push_back(static_cast<int>(random() % 60));
-    }
-    read.mName = name;
-    read.mDescription = "CHEM: term TEMPLATE: " + templ + " DIRECTION: fwd";
-    readarrays::ReadEntries entries{std::move(read), alignStart, flag};
-    entries.quality = std::move(quality);
-    const std::size_t index = readarrays::AppendRead(contig, std::move(entries));
-    contig.RecordTemplateInfo(static_cast<int>(index));
-  };
-  for (int p = 0; p < pairs; ++p) {
-    const std::string templ = "tpl" + std::to_string(p);
-    const int s = start(random);
-    addRead((p % 3 == 0 ? "gnl|ti|" : "BAC") + std::to_string(2 * p), s, 'U', templ);
-    addRead((p % 3 == 0 ? "gnl|ti|" : "BAC") + std::to_string(2 * p + 1), s + kInsert - kReadLength,
-            p % 10 == 0 ? 'U' : 'C', templ);
-  }
-  return contig;
-}
-
-Contig& ContigOf(int columns) {
-  static std::map<int, Contig> generated;
-  auto it = generated.find(columns);
-  if (it == generated.end()) it = generated.emplace(columns, GenerateContig(columns)).first;
-  return it->second;
-}
-
 template <class Compute>
 void RunArray(benchmark::State& state, Compute compute) {
-  Contig& contig = ContigOf(static_cast<int>(state.range(0)));
+  Contig& contig = benchdata::ContigOf(static_cast<int>(state.range(0)));
   std::vector<int> out;
   for (auto _ : state) {
     compute(contig, out);
@@ -100,13 +50,13 @@ void BM_GetTemplateSpan(benchmark::State& state) {
 }
 
 void BM_CalcAverageCoverage(benchmark::State& state) {
-  Contig& contig = ContigOf(static_cast<int>(state.range(0)));
+  Contig& contig = benchdata::ContigOf(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(contig.CalcAverageCoverage());
   state.SetComplexityN(state.range(0));
 }
 
 void BM_CountP20Bases(benchmark::State& state) {
-  Contig& contig = ContigOf(static_cast<int>(state.range(0)));
+  Contig& contig = benchdata::ContigOf(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(contig.CountP20Bases());
   state.SetComplexityN(state.range(0));
 }
@@ -114,7 +64,7 @@ void BM_CountP20Bases(benchmark::State& state) {
 // Reference: the single-column count asked for every column, which visits
 // every read per column; shows what the sweep saves.
 void BM_CalcCoverageEveryColumn(benchmark::State& state) {
-  Contig& contig = ContigOf(static_cast<int>(state.range(0)));
+  Contig& contig = benchdata::ContigOf(static_cast<int>(state.range(0)));
   std::vector<int> out(static_cast<std::size_t>(contig.size()));
   for (auto _ : state) {
     for (int c = 0; c < contig.size(); ++c)
