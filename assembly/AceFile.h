@@ -167,6 +167,13 @@ class Contig : public Sequence {
   // output/AceContigWriter.cpp: the contig as an ACE block (no AS line).
   void WriteAce(std::ostream& os);
 
+  // output/BACTrimmedFasta.cpp: the BAC-trimmed consensus as a FASTA record.
+  int PrintBACTrimmedContig(std::ostream& os, int minLength) const;
+
+  // output/AlignmentPrintout.cpp: consensus and reads in column blocks.
+  void PrintAlignment(std::ostream& os, int start, int end) const;
+  void PrintAlignmentWithQuality(std::ostream& os, int start, int end) const;
+
   // output/TemplatePrintout.cpp: the template records as text.
   void PrintTemplateInfo(std::ostream& os);
 

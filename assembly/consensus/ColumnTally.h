@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "AceFile.h"
+#include "ReadArrays.h"
 
 namespace consensusvote {
 
@@ -74,7 +75,7 @@ inline void Decide(const ColumnTally& tally, char& base, int& quality) {
 
 // Quality of `read` at `offset`: 0 where its record is missing or too short.
 inline int QualityAt(const Contig& contig, int read, std::int64_t offset) {
-  if (static_cast<std::size_t>(read) >= contig.mReadQuality.size()) return 0;
+  if (!readarrays::HasEntries(contig, read, readarrays::kReadQuality)) return 0;
   const SequenceQuality& values = contig.mReadQuality[static_cast<std::size_t>(read)];
   return offset >= 0 && static_cast<std::size_t>(offset) < values.size()
              ? values[static_cast<std::size_t>(offset)]

@@ -10,6 +10,7 @@
 
 #include "AceFile.h"
 #include "ColumnTally.h"
+#include "ReadArrays.h"
 #include "ReadOffsets.h"
 #include "SaturatedInt.h"
 
@@ -30,9 +31,10 @@ std::vector<ColumnTally> TallyColumns(const Contig& contig, std::int64_t first, 
         std::min<std::int64_t>(static_cast<std::int64_t>(read.size()), last - shift + 1);
     if (kFirst >= kLast) continue;
     // The offsets that have a quality value, then those that take 0.
-    const std::int64_t recorded = static_cast<std::size_t>(r) < contig.mReadQuality.size()
-                                      ? static_cast<std::int64_t>(contig.mReadQuality[r].size())
-                                      : 0;
+    const std::int64_t recorded =
+        readarrays::HasEntries(contig, r, readarrays::kReadQuality)
+            ? static_cast<std::int64_t>(contig.mReadQuality[static_cast<std::size_t>(r)].size())
+            : 0;
     const std::int64_t kQualified = std::clamp(recorded, kFirst, kLast);
     const char* bases = read.data() + kFirst;
     ColumnTally* out = tallies.data() + (kFirst + shift - first);

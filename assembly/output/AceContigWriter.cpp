@@ -72,8 +72,8 @@ void WriteRead(StreamText& text, const Contig& contig, std::size_t r) {
   text << "RD " << read.mName << ' ' << length << " 0 0\n";
   text.Lines(read.data(), length, kBasesPerLine);
   text << '\n';
-  if (r < contig.mQALines.size()) {
-    text << contig.mQALines[r] << '\n';
+  if (const std::string* stored = QALineOf(contig, r)) {
+    text << *stored << '\n';
   } else {
     const std::int64_t last = static_cast<std::int64_t>(length) - 1;
     text << "QA 1 " << last << " 1 " << last << '\n';

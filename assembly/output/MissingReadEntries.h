@@ -5,20 +5,32 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "AceFile.h"
+#include "ReadArrays.h"
 
 namespace outputdefaults {
 
+inline bool Has(const Contig& contig, std::size_t read, readarrays::ReadArray array) {
+  return read < contig.mReads.size() &&
+         readarrays::HasEntries(contig, static_cast<int>(read), array);
+}
+
 inline int AlignStartOf(const Contig& contig, std::size_t read) {
-  return read < contig.mAlignStart.size() ? contig.mAlignStart[read] : 1;
+  return Has(contig, read, readarrays::kAlignStart) ? contig.mAlignStart[read] : 1;
 }
 
 // A flag the AF line lacked was parsed as NUL, which no text may carry.
 inline char ComplementOf(const Contig& contig, std::size_t read) {
-  return read < contig.mComplement.size() && contig.mComplement[read] != '\0'
+  return Has(contig, read, readarrays::kComplement) && contig.mComplement[read] != '\0'
              ? contig.mComplement[read]
              : 'U';
+}
+
+// The stored QA line of the read, or none.
+inline const std::string* QALineOf(const Contig& contig, std::size_t read) {
+  return Has(contig, read, readarrays::kQALines) ? &contig.mQALines[read] : nullptr;
 }
 
 }  // namespace outputdefaults

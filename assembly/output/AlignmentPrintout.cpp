@@ -1,0 +1,168 @@
+// The consensus and every read column by column, in blocks of mLineWidth
+// columns, without or with quality values.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "AceFile.h"
+#include "BaseClasses.h"
+#include "CLibraryAdditions.h"
+#include "MissingReadEntries.h"
+#include "PrintUtils.h"
+#include "ReadOffsets.h"
+
+using namespace outputdefaults;
+
+namespace {
+
+constexpr int kNameWidth = 16;
+constexpr int kOffsetWidth = 7;
+
+// Calls write(b) for the block starting at each column b: from `start`, one
+// block at least, then while b is below the consensus length and at most
+// `end` (the last column when negative). A width below 1 is taken as 1, or
+// the blocks would never end.
+template <class WriteBlock>
+void ForEachBlock(const Contig& contig, int start, int end, WriteBlock write) {
+  const std::int64_t last = end < 0 ? contig.size() - 1 : end;
+  const std::int64_t width = std::max(contig.mLineWidth, 1);
+  std::int64_t b = start;
+  do {
+    write(b, width);
+    b += width;
+  } while (b < contig.size() && b <= last);
+}
+
+// The name in 16 columns, the number right-aligned in 7, a blank.
+void WriteRowStart(std::ostream& os, const std::string& name, std::int64_t number) {
+  PrintSpacePaddedString(os, kNameWidth, name);
+  const std::string digits = std::to_string(number);
+  os << std::string(digits.size() < kOffsetWidth ? kOffsetWidth - digits.size() : 0, ' ') << digits
+     << ' ';
+}
+
+void WriteRow(std::ostream& os, const std::string& cells) {
+  os.write(cells.data(), static_cast<std::streamsize>(cells.size()));
+  os << '\n';
+}
+
+// Consensus column i is shown inside the contig trim; a trim reaching past
+// the consensus shows the cells of columns outside the trim there.
+bool ShowsConsensus(const Contig& contig, std::int64_t i) {
+  return contig.mTrimStart <= i && i <= contig.mTrimEnd && i >= 0 && i < contig.size();
+}
+
+// The cell of a column whose consensus is not shown.
+char HiddenConsensusCell(const Contig& contig, std::int64_t i) {
+  return i > contig.size() ? '.' : '-';
+}
+
+struct PlacedRead {
+  const Sequence& bases;
+  std::int64_t shift;  // column of offset 0
+  std::size_t index;
+};
+
+PlacedRead Place(const Contig& contig, std::size_t r) {
+  return {contig.mReads[r], static_cast<std::int64_t>(AlignStartOf(contig, r)) - 1, r};
+}
+
+// What read r shows at offset k: '.' off the read, its character inside
+// its trim, '%' for a masked base and '-' for any other base outside it.
+char ReadCell(const Contig& contig, const PlacedRead& read, std::int64_t k) {
+  if (k < 0 || k >= static_cast<std::int64_t>(read.bases.size())) return '.';
+  const char base = read.bases[static_cast<std::size_t>(k)];
+  const readplacement::OffsetRange trim =
+      readplacement::TrimmedOffsets(contig, static_cast<int>(read.index));
+  if (k >= trim.first && k < trim.last) return base;
+  return readplacement::IsMasked(base) ? '%' : '-';
+}
+
+void AppendQualityCell(std::string& cells, int value) {
+  if (value <= 9) cells += ' ';
+  cells += itoa(value);
+  cells += ' ';
+}
+
+}  // namespace
+
+void Contig::PrintAlignment(std::ostream& os, int start, int end) const {
+  ForEachBlock(*this, start, end, [&](std::int64_t b, std::int64_t width) {
+    std::string cells;
+    WriteRowStart(os, mName, b);
+    for (std::int64_t i = b; i < b + width; ++i)
+      cells += ShowsConsensus(*this, i) ? (*this)[static_cast<std::size_t>(i)]
+                                        : HiddenConsensusCell(*this, i);
+    WriteRow(os, cells);
+    for (std::size_t r = 0; r < mReads.size(); ++r) {
+      const PlacedRead read = Place(*this, r);
+      cells.clear();
+      WriteRowStart(os, read.bases.mName, b - read.shift);
+      for (std::int64_t i = b; i < b + width; ++i) cells += ReadCell(*this, read, i - read.shift);
+      WriteRow(os, cells);
+    }
+    os << '\n';
+  });
+  os.flush();
+}
+
+void Contig::PrintAlignmentWithQuality(std::ostream& os, int start, int end) const {
+  ForEachBlock(*this, start, end, [&](std::int64_t b, std::int64_t width) {
+    std::string cells;
+    WriteRowStart(os, mName, b);
+    for (std::int64_t i = b; i < b + width; ++i) {
+      cells += ' ';
+      cells += ShowsConsensus(*this, i) ? (*this)[static_cast<std::size_t>(i)]
+                                        : HiddenConsensusCell(*this, i);
+      cells += ' ';
+    }
+    WriteRow(os, cells);
+
+    cells.clear();
+    WriteRowStart(os, "", b);
+    for (std::int64_t i = b; i < b + width; ++i) {
+      const std::size_t column = static_cast<std::size_t>(i);
+      if (!ShowsConsensus(*this, i)) {
+        cells += HiddenConsensusCell(*this, i);
+        cells += "  ";
+      } else if (column < mConsensusQuality.size()) {
+        // Left-aligned in three columns; a longer value is not cut.
+        const std::string value = itoa(mConsensusQuality[column]);
+        cells += value;
+        cells.append(value.size() < 3 ? 3 - value.size() : 0, ' ');
+      } else {
+        cells += "   ";  // no value: a consensus ending in pads has none
+      }
+    }
+    WriteRow(os, cells);
+    os << '\n';
+
+    for (std::size_t r = 0; r < mReads.size(); ++r) {
+      const PlacedRead read = Place(*this, r);
+      cells.clear();
+      WriteRowStart(os, read.bases.mName, b - read.shift);
+      for (std::int64_t i = b; i < b + width; ++i) {
+        cells += ' ';
+        cells += ReadCell(*this, read, i - read.shift);
+        cells += ' ';
+      }
+      WriteRow(os, cells);
+
+      cells.assign(kNameWidth + kOffsetWidth + 1, ' ');
+      const SequenceQuality* quality =
+          Has(*this, r, readarrays::kReadQuality) ? &mReadQuality[r] : nullptr;
+      for (std::int64_t i = b; i < b + width; ++i) {
+        const std::int64_t k = i - read.shift;
+        if (quality != nullptr && k >= 0 && k < static_cast<std::int64_t>(quality->size()))
+          AppendQualityCell(cells, (*quality)[static_cast<std::size_t>(k)]);
+        else
+          cells += "   ";
+      }
+      WriteRow(os, cells);
+    }
+    os << "\n\n";
+  });
+  os.flush();
+}
