@@ -1,0 +1,24 @@
+// Loads an ACE file through the streaming reader and writes it back with
+// WriteAce after an AS line, for comparing the two files with another
+// reader's parse.
+//
+//   RewriteAce IN OUT
+#include <fstream>
+#include <iostream>
+
+#include "AceFile.h"
+#include "AceRewrite.h"
+#include "HandMadeContig.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: " << argv[0] << " IN.ace OUT.ace\n";
+    return 2;
+  }
+  AceFile ace;
+  handmade::LoadAce(ace, argv[1]);
+  std::ofstream out(argv[2], std::ios::binary);
+  acerewrite::WriteAssembly(ace, out);
+  out.close();
+  return out ? 0 : 1;
+}
