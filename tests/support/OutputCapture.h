@@ -27,6 +27,22 @@ class StreamCapture {
   std::streambuf* mSaved;
 };
 
+// A string buffer that counts the flushes asked of it, for the operations
+// that flush their stream once when they end.
+class FlushCountingBuffer : public std::stringbuf {
+ public:
+  int Flushes() const { return mFlushes; }
+
+ protected:
+  int sync() override {
+    ++mFlushes;
+    return std::stringbuf::sync();
+  }
+
+ private:
+  int mFlushes = 0;
+};
+
 // Start collecting standard output (error); the matching Get call stops and
 // returns what was written in between.
 void CaptureStdout();

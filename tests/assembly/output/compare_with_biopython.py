@@ -19,22 +19,19 @@ import sys
 
 from Bio.Sequencing import Ace
 
-LF_FILES = [
-    "biopython/consed_sample.ace",
-    "biopython/contig1.ace",
-    "biopython/seq.cap.ace",
-    "bioperl/27-contig_Newbler.ace",
-    "bioperl/acefile.ace.1",
-    "bioperl/assembly_with_singlets.ace",
-    "bioperl/singlet_w_CT.ace",
-    "bioperl/consed_project/test_project.fasta.screen.ace.1",
-    "bioperl/consed_project/test_project.fasta.screen.ace.2",
-    "jillion/fluSample.ace",
-    "jillion/sample.ace",
-    "jillion/invalidAceFileWithDash.ace",
-]
-CRLF_FILES = ["ugene/BL060C3.ace", "ugene/K26.ace"]
 DS_FIELDS = ["chromat_file", "phd_file", "time", "chem", "dye", "template", "direction"]
+
+
+def fixture_files(root):
+    """Every ACE file below the fixture folder, as (relative name, has CRLF)."""
+    found = []
+    for folder, _, names in os.walk(root):
+        for name in names:
+            if ".ace" in name:
+                path = os.path.join(folder, name)
+                with open(path, "rb") as f:
+                    found.append((os.path.relpath(path, root), b"\r\n" in f.read()))
+    return sorted(found)
 
 
 def parse(path):
@@ -103,7 +100,8 @@ def main(rewrite, fixtures, scratch):
     os.makedirs(scratch, exist_ok=True)
     problems = []
     compared = 0
-    for name in LF_FILES + CRLF_FILES:
+    files = fixture_files(fixtures)
+    for name, crlf in files:
         source = os.path.join(fixtures, name)
         target = os.path.join(scratch, name.replace("/", "_") + ".written.ace")
         run = subprocess.run([rewrite, source, target], capture_output=True, text=True,
@@ -111,7 +109,7 @@ def main(rewrite, fixtures, scratch):
         if run.returncode != 0:
             problems.append(f"{name}: RewriteAce exited with {run.returncode}: {run.stderr[-500:]}")
             continue
-        if name in CRLF_FILES:
+        if crlf:
             continue
         original, written = parse(source), parse(target)
         if len(written) != len(original):
@@ -119,9 +117,13 @@ def main(rewrite, fixtures, scratch):
         for o, w in zip(original, written):
             compare_contig(f"{name} {o.name}", o, w, problems)
             compared += 1
+    lf_files = sum(1 for _, crlf in files if not crlf)
+    if lf_files == 0:
+        problems.append(f"no ACE file found below {fixtures}")
     for p in problems:
         print(p)
-    print(f"{compared} contigs of {len(LF_FILES)} files compared, {len(problems)} differences")
+    print(f"{compared} contigs of {lf_files} files compared ({len(files) - lf_files} CRLF files"
+          f" written only), {len(problems)} differences")
     return 1 if problems else 0
 
 

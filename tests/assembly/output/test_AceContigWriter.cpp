@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -72,18 +71,6 @@ ReadBack ReadBackOne(const std::string& block, int reads) {
   handmade::LoadAce(ace, path);
   return {ace.size() > 0 ? ace[0] : Contig(), err.Text()};
 }
-
-// Counts the flushes a stream asks of its buffer.
-class CountingBuffer : public std::stringbuf {
- public:
-  int syncs = 0;
-
- protected:
-  int sync() override {
-    ++syncs;
-    return std::stringbuf::sync();
-  }
-};
 
 }  // namespace
 
@@ -245,9 +232,9 @@ TEST(AceContigWriter, QualitiesOffTheConsensusAndAnEmptyReadReadBack) {
 
 TEST(AceContigWriter, FlushesOncePerBlock) {
   Contig contig = WorkedExample();
-  CountingBuffer buffer;
+  testsupport::FlushCountingBuffer buffer;
   std::ostream os(&buffer);
   contig.WriteAce(os);
-  EXPECT_EQ(buffer.syncs, 1);
+  EXPECT_EQ(buffer.Flushes(), 1);
   EXPECT_EQ(buffer.str().size(), Write(contig).text.size());
 }

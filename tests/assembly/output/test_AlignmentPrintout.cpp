@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <sstream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -60,17 +59,6 @@ std::vector<int> BlockStarts(const std::string& text, const std::string& name) {
       starts.push_back(std::stoi(line.substr(16, 7)));
   return starts;
 }
-
-class CountingBuffer : public std::stringbuf {
- public:
-  int syncs = 0;
-
- protected:
-  int sync() override {
-    ++syncs;
-    return std::stringbuf::sync();
-  }
-};
 
 }  // namespace
 
@@ -146,12 +134,12 @@ TEST(AlignmentPrintout, TrimsReachingPastTheConsensusShowNoConsensusCell) {
 TEST(AlignmentPrintout, EachPrintoutFlushesOnce) {
   const Contig contig = Example();
   for (int op = 0; op < 3; ++op) {
-    CountingBuffer buffer;
+    testsupport::FlushCountingBuffer buffer;
     std::ostream os(&buffer);
     if (op == 0) contig.PrintAlignment(os, 0, -1);
     if (op == 1) contig.PrintAlignmentWithQuality(os, 0, -1);
     if (op == 2) contig.PrintBACTrimmedContig(os, -10);  // no BAC trim: nothing written
-    EXPECT_EQ(buffer.syncs, op == 2 ? 0 : 1) << op;
+    EXPECT_EQ(buffer.Flushes(), op == 2 ? 0 : 1) << op;
   }
 }
 
