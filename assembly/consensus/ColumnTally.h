@@ -17,7 +17,6 @@ namespace consensusvote {
 // 'X', '-') covers the column but adds to no sum (slot 5).
 constexpr int kPadSlot = 4;
 constexpr int kOtherSlot = 5;
-constexpr int kSlots = 6;
 constexpr char kSlotLetters[4] = {'A', 'C', 'G', 'T'};
 constexpr int kMaxQuality = 90;
 
@@ -37,14 +36,17 @@ inline constexpr std::array<unsigned char, 256> kSlotOf = MakeSlotTable();
 
 inline int SlotOf(char base) { return kSlotOf[static_cast<unsigned char>(base)]; }
 
-// Sums in 64 bits: quality values from a file may be as large as an int holds.
+// Sums in 64 bits: quality values from a file may be as large as an int
+// holds. The counts fit 32 bits: a contig holds fewer reads than that.
 struct ColumnTally {
-  std::int64_t weight[kSlots] = {};  // quality sums of the letters; the pad count in kPadSlot
-  std::int64_t covering = 0;
+  std::int64_t sum[4] = {};  // quality sums of A, C, G and T
+  std::int32_t pads = 0;
+  std::int32_t covering = 0;
 
   void Add(char base, int quality) {
     const int slot = SlotOf(base);
-    weight[slot] += slot < kPadSlot ? quality : 1;
+    if (slot < kPadSlot) sum[slot] += quality;
+    pads += slot == kPadSlot;
     ++covering;
   }
 };
@@ -55,13 +57,13 @@ struct ColumnTally {
 inline void Decide(const ColumnTally& tally, char& base, int& quality) {
   base = '*';
   quality = 0;
-  if (tally.covering == 0 || 2 * tally.weight[kPadSlot] > tally.covering) return;
-  std::int64_t best = tally.weight[0];
-  for (int letter = 1; letter < 4; ++letter) best = std::max(best, tally.weight[letter]);
+  if (tally.covering == 0 || 2 * static_cast<std::int64_t>(tally.pads) > tally.covering) return;
+  std::int64_t best = tally.sum[0];
+  for (int letter = 1; letter < 4; ++letter) best = std::max(best, tally.sum[letter]);
   int bestLetter = -1;
   int matches = 0;
   for (int letter = 0; letter < 4; ++letter) {
-    if (tally.weight[letter] != best) continue;
+    if (tally.sum[letter] != best) continue;
     ++matches;
     bestLetter = letter;
   }

@@ -55,16 +55,16 @@ void Contig::ComputeConsensus2(int pos, char& base, int& quality) const {
   };
   if (bases.empty()) return finish('*', 0);
   os << "totalQualit = " << totalQuality << "\n";
-  if (2 * tally.weight[kPadSlot] > tally.covering) return finish('*', 0);
+  if (2 * static_cast<std::int64_t>(tally.pads) > tally.covering) return finish('*', 0);
 
-  std::int64_t best = tally.weight[0];
-  for (int letter = 1; letter < 4; ++letter) best = std::max(best, tally.weight[letter]);
+  std::int64_t best = tally.sum[0];
+  for (int letter = 1; letter < 4; ++letter) best = std::max(best, tally.sum[letter]);
   os << "maxScore=" << best << "\n";
   // A letter with the largest sum takes the base only above 19; otherwise
   // the base keeps what the caller passed in.
   int matches = 0;
   for (int letter = 0; letter < 4; ++letter) {
-    if (tally.weight[letter] != best) continue;
+    if (tally.sum[letter] != best) continue;
     ++matches;
     if (best > 19) base = kSlotLetters[letter];
   }

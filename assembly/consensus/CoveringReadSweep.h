@@ -88,9 +88,8 @@ class CoveringReadSweep {
       mByFirst.push_back({first, r});
       mByLast.push_back({last, r});
     }
-    auto byColumn = [](const Span& a, const Span& b) { return a.column < b.column; };
-    std::sort(mByFirst.begin(), mByFirst.end(), byColumn);
-    std::sort(mByLast.begin(), mByLast.end(), byColumn);
+    SortByColumn(mByFirst, columns);
+    SortByColumn(mByLast, columns);
   }
 
   // Moves to `column`, never left of the last column moved to.
@@ -110,9 +109,19 @@ class CoveringReadSweep {
 
  private:
   struct Span {
-    std::int64_t column;
+    std::int64_t column;  // on the consensus: 0 <= column < its length
     int read;
   };
+
+  // A counting sort over the columns: linear in the reads and the columns.
+  static void SortByColumn(std::vector<Span>& spans, std::int64_t columns) {
+    std::vector<std::size_t> firstOf(static_cast<std::size_t>(columns) + 1, 0);
+    for (const Span& span : spans) ++firstOf[static_cast<std::size_t>(span.column) + 1];
+    for (std::size_t c = 1; c < firstOf.size(); ++c) firstOf[c] += firstOf[c - 1];
+    std::vector<Span> sorted(spans.size());
+    for (const Span& span : spans) sorted[firstOf[static_cast<std::size_t>(span.column)]++] = span;
+    spans.swap(sorted);
+  }
   ReadIndexSet mActive;
   std::vector<Span> mByFirst;  // reads by their first column on the consensus
   std::vector<Span> mByLast;   // reads by their last column on the consensus
