@@ -183,6 +183,13 @@ class Contig : public Sequence {
   // editing/ReadCopying.cpp: appending a copy of a named read to another contig.
   void CopyRead(Contig& destination, std::string readName);
 
+  // editing/ReadAppending.cpp: reads appended at given columns; the new reads
+  // enter neither the read-name index nor the template maps.
+  void AddReads(SequenceVector& reads, SequenceQualityVector& quals, std::vector<int>& offsets);
+  void AddReads(SequenceVector& reads, std::vector<int>& starts);
+  void AddReadsNoBS(SequenceVector& reads, std::vector<int>& starts, std::vector<char>& flags);
+  void AddReadsNoBS(SequenceVector& reads, std::vector<int>& starts);
+
   // editing/ContigCopying.cpp: making another contig a copy of this one.
   void CopyContig(Contig& destination);
 
@@ -201,6 +208,22 @@ class Contig : public Sequence {
   // editing/ReadSets.cpp: the left, middle and right reads of a split at columns a and b.
   void FindReadSets(int a, int b, std::vector<std::string>& left, std::vector<std::string>& middle,
                     std::vector<std::string>& right);
+
+  // editing/ReverseComplement.cpp: consensus and reads reverse-complemented.
+  void ReverseComplementContig();
+
+  // editing/ContigMerging.cpp: another contig's reads copied in at a column offset.
+  void MergeContigRight(Contig& other, int offset);
+
+  // editing/ContigSplitting.cpp: reads moved into new contigs, by name or by
+  // the read sets of two columns.
+  void SplitContig(int a, int b, Contig& middle, Contig& right);
+  void SplitContigRight(std::vector<std::string>& names, Contig& newContig);
+  void SplitContigRight(std::vector<std::string>& remove, std::vector<std::string>& move, int from,
+                        int unused, Contig& newContig);
+
+  // editing/TailRemoval.cpp: reads without a good mate that reach outside columns a..b removed.
+  void RemoveTails(int a, int b, std::vector<std::string>& removed);
 };
 
 // Record-key finders of the ACE reader.

@@ -44,14 +44,20 @@ set(ORBISK_ASSEMBLY_SOURCES
   ${PROJECT_SOURCE_DIR}/assembly/editing/ChangePoints.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ConsensusCopy.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ContigCopying.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/editing/ContigMerging.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ContigPrefixing.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ContigRemoval.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/editing/ContigSplitting.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/editing/DebugCopy.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/PadTailTrim.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/editing/ReadAppending.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ReadCopying.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ReadRemoval.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ReadSets.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/editing/ReverseComplement.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/SharedTemplates.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/SplitPointAdjustment.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/editing/TailRemoval.cpp
   # the ACE writer and printouts
   ${PROJECT_SOURCE_DIR}/assembly/output/AceContigWriter.cpp
   ${PROJECT_SOURCE_DIR}/assembly/output/AlignmentPrintout.cpp

@@ -133,3 +133,116 @@ TEST(TrimPadTail, DropsTheTrailingPads) {
     EXPECT_EQ(c.mNumPaddedBases, k.paddedBases) << k.consensus;
   }
 }
+
+// ---- Reverse complement ----------------------------------------------------------
+
+namespace {
+
+// Ten columns; r1 on columns 0..3, r2 on columns 5..9 with a pad.
+Contig TenColumns() {
+  Contig c = MakeContig("ACGTTGCA*C", {{"r1", 1, "ACGT", 'U'}, {"r2", 6, "GCA*C", 'C'}});
+  c.mConsensusQuality = handmade::MakeQuality({1, 2, 3, 4, 5, 6, 7, 8, 0, 10});
+  c.mReadQuality.push_back(handmade::MakeQuality({10, 11, 12, 13}));
+  c.mReadQuality.push_back(handmade::MakeQuality({20, 21, 22, 0, 24}));
+  return c;
+}
+
+}  // namespace
+
+TEST(ReverseComplementContig, MirrorsConsensusReadsStartsAndFlags) {
+  Contig c = TenColumns();
+  StreamCapture err(std::cerr);
+  c.ReverseComplementContig();
+  EXPECT_EQ(err.Text(), "");
+  EXPECT_EQ(testseq::Bases(c), "G*TGCAACGT");
+  EXPECT_EQ(Values(c.mConsensusQuality), (vector<int>{10, 0, 8, 7, 6, 5, 4, 3, 2, 1}));
+  EXPECT_EQ(testseq::Bases(c.mReads[0]), "ACGT");
+  EXPECT_EQ(testseq::Bases(c.mReads[1]), "G*TGC");
+  EXPECT_EQ(c.mAlignStart, (vector<int>{7, 1}));  // 10 - 1 - 4 + 2 and 10 - 6 - 5 + 2
+  EXPECT_EQ(c.mComplement, (vector<char>{'C', 'U'}));
+  EXPECT_EQ(Values(c.mReadQuality[1]), (vector<int>{24, 0, 22, 21, 20}));
+  // The segments are rebuilt for the new orientation.
+  ASSERT_FALSE(c.mBaseSegments.empty());
+  EXPECT_EQ(c.mBaseSegments[0].mStart, 1);
+  EXPECT_EQ(c.mBaseSegments[0].mReadName, "r2");
+  EXPECT_EQ(c.mNumBaseSeqs, static_cast<int>(c.mBaseSegments.size()));
+
+  c.ReverseComplementContig();
+  const Contig original = TenColumns();
+  EXPECT_EQ(testseq::Bases(c), testseq::Bases(original));
+  EXPECT_EQ(c.mAlignStart, original.mAlignStart);
+  EXPECT_EQ(c.mComplement, original.mComplement);
+  EXPECT_EQ(Values(c.mReadQuality[1]), Values(original.mReadQuality[1]));
+}
+
+TEST(ReverseComplementContig, ReadsWithoutQualityAreReported) {
+  Contig c = TenColumns();
+  c.mReadQuality[0].clear();
+  c.mReadQuality.pop_back();
+  StreamCapture err(std::cerr);
+  c.ReverseComplementContig();
+  EXPECT_EQ(err.Text(),
+            "WARNING: r1 has no quality in RCContig().\n"
+            "WARNING: There are 1 read qualities and 2 reads.\n");
+  EXPECT_EQ(c.mAlignStart, (vector<int>{7, 1}));
+}
+
+// ---- Merging -----------------------------------------------------------------------
+
+namespace {
+
+SequenceQuality Flat(int length, int value) {
+  return handmade::MakeQuality(vector<int>(static_cast<std::size_t>(length), value));
+}
+
+Contig Placed(const string& consensus, const vector<handmade::HandRead>& reads, int quality) {
+  Contig c = MakeContig(consensus, reads);
+  c.mConsensusQuality = Flat(static_cast<int>(consensus.size()), 7);
+  for (const auto& read : reads)
+    c.mReadQuality.push_back(Flat(static_cast<int>(read.bases.size()), quality));
+  c.RebuildTemplateInfo();
+  return c;
+}
+
+}  // namespace
+
+TEST(MergeContigRight, TheOtherReadsLandAtTheOffsetAndOnlyColumnsFromThereAreRecomputed) {
+  Contig c = Placed(string(100, 'G'), {{"own", 1, string(100, 'C')}}, 30);
+  Contig other = Placed("TTTTTTTTTT", {{"o1", 1, "TTTTTTTTTT"}, {"o2", 5, "TTTTTT"}}, 20);
+  StreamCapture out(std::cout);
+  c.MergeContigRight(other, 100);
+  EXPECT_EQ(out.Text(), "");
+  EXPECT_EQ(other.mAlignStart, (vector<int>{101, 105}));  // raised in the other contig
+  EXPECT_EQ(c.mAlignStart, (vector<int>{1, 101, 105}));
+  ASSERT_EQ(c.size(), 110);
+  // Columns left of the offset keep their bases and qualities.
+  EXPECT_EQ(string(c.begin(), c.begin() + 100), string(100, 'G'));
+  EXPECT_EQ(c.mConsensusQuality[99], 7);
+  EXPECT_EQ(string(c.begin() + 100, c.end()), "TTTTTTTTTT");
+  EXPECT_EQ(c.mConsensusQuality[100], 20);
+  EXPECT_EQ(c.mConsensusQuality[105], 40);
+  EXPECT_EQ(c.mNumPaddedBases, 110);
+  EXPECT_EQ(c.mNumReads, 3);
+  EXPECT_EQ(c.mNumBaseSeqs, static_cast<int>(c.mBaseSegments.size()));
+  EXPECT_EQ(readarrays::FirstDisagreement(c, readarrays::Stage::kComplete), "");
+  EXPECT_EQ(other.mReads.size(), 2u);  // the other contig keeps its reads
+}
+
+// Columns that the resize adds and no recomputation reaches hold pads of
+// quality 0, never characters of code 0.
+TEST(MergeContigRight, ColumnsBetweenTheEndAndTheOffsetArePads) {
+  Contig c = Placed("GGGG", {{"own", 1, "GGGG"}}, 30);
+  Contig other = Placed("AA", {{"o", 1, "AA"}}, 30);
+  c.MergeContigRight(other, 8);
+  EXPECT_EQ(testseq::Bases(c), "GGGG****AA");
+  EXPECT_EQ(Values(c.mConsensusQuality), (vector<int>{7, 7, 7, 7, 0, 0, 0, 0, 30, 30}));
+}
+
+TEST(MergeContigRight, WithItselfChangesNothing) {
+  Contig c = Placed("GGGG", {{"own", 1, "GGGG"}}, 30);
+  const Contig before = c;
+  StreamCapture err(std::cerr);
+  c.MergeContigRight(c, 2);
+  EXPECT_EQ(err.Text(), "ERROR: MergeContigRight: Contig1 cannot be merged into itself.\n");
+  EXPECT_EQ(contigcompare::FirstDifference(c, before), "");
+}

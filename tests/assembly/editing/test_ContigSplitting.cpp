@@ -1,8 +1,13 @@
 // Change points, read sets, splitting a contig, moving reads into a new
 // contig, and removing tails.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +17,8 @@
 #include "OutputCapture.h"
 #include "RandomContig.h"
 #include "ReadArrays.h"
+#include "TestFiles.h"
+#include "editing/DebugCopy.h"
 #include "editing/GoodMates.h"
 
 using handmade::HandRead;
@@ -146,4 +153,381 @@ TEST(GoodMates, AnswerAsHasGoodMateInContig) {
     }
   }
   EXPECT_GT(good, 0);
+}
+
+// ---- Moving reads into a new contig ---------------------------------------------
+
+namespace {
+
+// Thirty 'A' columns; r0 on 0..9, r1 on 5..14, r2 on 15..29, r3 on 20..29,
+// every read base of quality 30.
+Contig ThirtyColumns() {
+  Contig c =
+      MakeContig(Bases(30), {On("r0", 0, 9), On("r1", 5, 14), On("r2", 15, 29), On("r3", 20, 29)});
+  c.mName = "c";
+  c.mConsensusQuality = handmade::MakeQuality(vector<int>(30, 30));
+  for (const Sequence& read : c.mReads)
+    c.mReadQuality.push_back(handmade::MakeQuality(vector<int>(read.size(), 30)));
+  c.RebuildTemplateInfo();
+  return c;
+}
+
+string Text(const Sequence& s) { return string(s.begin(), s.end()); }
+
+vector<int> Values(const SequenceQuality& q) { return vector<int>(q.begin(), q.end()); }
+
+}  // namespace
+
+TEST(SplitContigRight, MovesTheNamedReadsAndRebuildsBothContigs) {
+  Contig c = ThirtyColumns();
+  Contig piece;
+  piece.mName = "cR";
+  vector<string> names{"r2", "r3"};
+  StreamCapture out(std::cout);
+  StreamCapture err(std::cerr);
+  c.SplitContigRight(names, piece);
+  EXPECT_EQ(out.Text(),
+            "cR\tNewC size=14 NumReads: 2\n"
+            "c\tsize=30 NumReads: 2\n"
+            "After compute consensus: c\tsize=15 NumReads: 2\n");
+  EXPECT_EQ(err.Text(), "");
+
+  // The new contig: smallest start 0, so r2's first base lies before column 0.
+  EXPECT_EQ(piece.mAlignStart, (vector<int>{0, 5}));
+  EXPECT_EQ(piece.mMinAlignStart, 16);
+  EXPECT_EQ(piece.mMaxAlignStart, 21);
+  EXPECT_EQ(Text(piece), Bases(14));
+  EXPECT_EQ(Values(piece.mConsensusQuality),
+            (vector<int>{30, 30, 30, 30, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60}));
+  EXPECT_EQ(piece.mNumPaddedBases, 14);
+  EXPECT_EQ(piece.mNumReads, 2);
+  ASSERT_EQ(piece.mBaseSegments.size(), 1u);
+  EXPECT_EQ(piece.mBaseSegments[0].mStart, 1);
+  EXPECT_EQ(piece.mBaseSegments[0].mEnd, 14);
+  EXPECT_EQ(piece.mBaseSegments[0].mReadName, "r2");
+  EXPECT_EQ(piece.mNumBaseSeqs, 1);
+  EXPECT_EQ(readarrays::FirstDisagreement(piece, readarrays::Stage::kAsRead), "");
+
+  // The old contig: columns from 15 recomputed (no read left there) and cut.
+  EXPECT_EQ(Text(c), Bases(15));
+  EXPECT_EQ(c.mConsensusQuality.size(), 15u);
+  EXPECT_EQ(c.mConsensusQuality[14], 30);
+  EXPECT_EQ(c.mNumPaddedBases, 15);
+  EXPECT_EQ(c.mNumReads, 2);
+  EXPECT_EQ(c.mAlignStart, (vector<int>{1, 6}));
+  EXPECT_EQ(c.mNumBaseSeqs, static_cast<int>(c.mBaseSegments.size()));
+  EXPECT_EQ(readarrays::FirstDisagreement(c, readarrays::Stage::kAsRead), "");
+}
+
+TEST(SplitContigRight, TheSecondFormNamesThePieceMovesOneListAndDropsTheOther) {
+  Contig c = ThirtyColumns();
+  Contig piece;
+  vector<string> remove{"r1"}, move{"r3"};
+  StreamCapture out(std::cout);
+  c.SplitContigRight(remove, move, 10, 12345, piece);
+  // The columns where r1 lay are left without reads: the segment rebuild says so.
+  EXPECT_EQ(out.Text(),
+            "newRight=8\n\tconsensus 11\n\tconsensus 12\n\tconsensus 13\n\tconsensus 14\n");
+  EXPECT_EQ(piece.mName, "cA");
+  EXPECT_EQ(piece.mAlignStart, (vector<int>{0}));
+  EXPECT_EQ(piece.size(), 9);
+  EXPECT_EQ(piece.mNumReads, 1);
+  vector<string> names;
+  for (const Sequence& read : c.mReads) names.push_back(read.mName);
+  EXPECT_EQ(names, (vector<string>{"r0", "r2"}));
+  // Columns 10 on recomputed: r1 is gone, so 10..14 are pads; r2 still reaches 29.
+  EXPECT_EQ(Text(c), Bases(10) + "*****" + Bases(15));
+  EXPECT_EQ(c.mNumPaddedBases, 30);
+}
+
+TEST(SplitContigRight, NewContigBeingItselfChangesNothing) {
+  for (int form = 0; form < 2; ++form) {
+    Contig c = ThirtyColumns();
+    const Contig before = c;
+    vector<string> names{"r2"}, none;
+    StreamCapture out(std::cout);
+    StreamCapture err(std::cerr);
+    if (form == 0) {
+      c.SplitContigRight(names, c);
+    } else {
+      c.SplitContigRight(none, names, 0, 0, c);
+    }
+    EXPECT_EQ(out.Text(), "");
+    EXPECT_EQ(err.Text(),
+              "ERROR: SplitContigRight: c cannot take its own reads as the new contig.\n");
+    EXPECT_EQ(contigcompare::FirstDifference(c, before), "");
+  }
+}
+
+TEST(SplitContig, PiecesAreNamedAndTheContigKeepsTheLeftReads) {
+  // Columns a = 10 and b = 17: r0 ends before a; r1 reaches a and r2 reaches
+  // b, neither with a good mate; r3 starts after b.
+  Contig c = ThirtyColumns();
+  c.mName = "c7";
+  Contig middle, right;
+  StreamCapture out(std::cout);
+  c.SplitContig(10, 17, middle, right);
+  EXPECT_EQ(out.Text().substr(0, out.Text().find('\n') + 1),
+            "\tc7\tSplitContig: 10\t17\t1\t2\t1\n");
+  EXPECT_EQ(c.mName, "c7L");
+  EXPECT_EQ(middle.mName, "c7M");
+  EXPECT_EQ(right.mName, "c7R");
+  EXPECT_EQ(c.mReads.size(), 1u);
+  EXPECT_EQ(middle.mReads.size(), 2u);
+  EXPECT_EQ(right.mReads.size(), 1u);
+  EXPECT_EQ(middle.mMinAlignStart, 6);
+  EXPECT_EQ(right.mMinAlignStart, 21);
+}
+
+TEST(SplitContig, WithNothingToMoveOnlyRenames) {
+  Contig all = ThirtyColumns();
+  all.mName = "c7";
+  Contig emptyMiddle, emptyRight;
+  // Columns beyond every read: all reads end before a, so they stay left.
+  StreamCapture out(std::cout);
+  all.SplitContig(100, 200, emptyMiddle, emptyRight);
+  EXPECT_EQ(out.Text(), "\tc7\tSplitContig: 100\t200\t4\t0\t0\n");
+  EXPECT_EQ(all.mName, "c7L");
+  EXPECT_TRUE(emptyMiddle.mName.empty());
+  EXPECT_TRUE(emptyRight.mName.empty());
+  EXPECT_EQ(all.mReads.size(), 4u);
+}
+
+// ---- Tails ---------------------------------------------------------------------------
+
+TEST(RemoveTails, ReadsReachingOutWithoutAGoodMateGoOnce) {
+  // a = 10, b = 20. "long" covers 5..30 without a mate; "mated" reaches left
+  // of a with a good mate; "inside" lies between; "dup" is named twice.
+  Contig c = Indexed(
+      Bases(60), {On("long", 5, 30), On("mated", 2, 12, 'U', "TEMPLATE: t"), On("inside", 11, 19),
+                  On("dup", 15, 25), On("dup", 12, 14), On("mate", 40, 49, 'C', "TEMPLATE: t")});
+  c.mConsensusQuality = handmade::MakeQuality(vector<int>(60, 9));
+  for (const Sequence& read : c.mReads)
+    c.mReadQuality.push_back(handmade::MakeQuality(vector<int>(read.size(), 30)));
+  c.mNumBaseSeqs = 4;
+  vector<string> removed{"earlier"};
+  StreamCapture err(std::cerr);
+  c.RemoveTails(10, 20, removed);
+  EXPECT_EQ(err.Text(), "");
+  // "dup" is queued once, and its removal takes the read the index gives (the later one).
+  EXPECT_EQ(removed, (vector<string>{"earlier", "long", "dup"}));
+  vector<string> names;
+  for (const Sequence& read : c.mReads) names.push_back(read.mName);
+  EXPECT_EQ(names, (vector<string>{"mated", "inside", "dup", "mate"}));
+  // Columns from b on are recomputed; those left of b keep their values.
+  EXPECT_EQ(c.mConsensusQuality[19], 9);
+  EXPECT_EQ(c.mConsensusQuality[20], 30);  // "dup" (15..25) still covers it
+  EXPECT_EQ(c.mConsensusQuality[30], 0);
+  EXPECT_EQ(c[30], '*');
+  EXPECT_EQ(c.size(), 50);  // the pads after the mate are dropped
+  EXPECT_TRUE(c.mBaseSegments.empty());
+  EXPECT_EQ(c.mNumBaseSeqs, 4);
+}
+
+// ---- One pass against one removal per read -----------------------------------------
+
+namespace {
+
+struct Outcome {
+  Contig contig, piece;
+  string out, err;
+};
+
+// The splits and the tail trim as the plain procedure takes them: each read
+// removed on its own, with the index and maps rebuilt every time.
+void PlainSplitContigRight(Contig& c, vector<string> names, Contig& piece) {
+  int first = 0, last = 0, minStart = 0, maxStart = 0;
+  c.FindConsensusChangePoints(names, first, last);
+  for (const string& name : names) c.CopyRead(piece, name);
+  piece.FixupAlignStarts(0, minStart, maxStart);
+  int end = 0;
+  for (std::size_t r = 0; r < piece.mReads.size(); ++r)
+    end = std::max(end, piece.mAlignStart[r] + static_cast<int>(piece.mReads[r].size()) - 2);
+  piece.resize(end + 1, '*');
+  piece.mConsensusQuality.resize(end + 1, 0);
+  piece.ComputeConsensus(0, end);
+  piece.mNumPaddedBases = piece.size();
+  piece.mNumReads = static_cast<int>(piece.mReads.size());
+  std::cout << piece.mName << "\tNewC size=" << piece.size() << " NumReads: " << piece.mReads.size()
+            << std::endl;
+  piece.ComputeSyntheticBS();
+  for (const string& name : names) c.RemoveRead(name);
+  c.mNumPaddedBases = c.size();
+  c.mNumReads = static_cast<int>(c.mReads.size());
+  std::cout << c.mName << "\tsize=" << c.size() << " NumReads: " << c.mReads.size() << std::endl;
+  if (c.size() > 0) {
+    c.ComputeConsensus(first, c.size() - 1);
+    c.TrimPadTail();
+  }
+  c.ComputeSyntheticBS();
+  std::cout << "After compute consensus: " << c.mName << "\tsize=" << c.size()
+            << " NumReads: " << c.mReads.size() << std::endl;
+}
+
+template <class Edit>
+Outcome Edited(const Contig& original, Edit edit) {
+  Outcome o{original, Contig(), "", ""};
+  StreamCapture out(std::cout);
+  StreamCapture err(std::cerr);
+  edit(o.contig, o.piece);
+  o.out = out.Text();
+  o.err = err.Text();
+  return o;
+}
+
+void ExpectSame(const Outcome& a, const Outcome& b, int round) {
+  EXPECT_EQ(a.out, b.out) << "round " << round;
+  EXPECT_EQ(a.err, b.err) << "round " << round;
+  EXPECT_EQ(contigcompare::FirstDifference(a.contig, b.contig), "") << "round " << round;
+  EXPECT_EQ(contigcompare::FirstDifference(a.piece, b.piece), "") << "round " << round;
+}
+
+}  // namespace
+
+TEST(OnePassMoves, SplitContigRightAndRemoveTailsEqualThePlainProcedure) {
+  std::mt19937 random(99);
+  for (int round = 0; round < 150; ++round) {
+    randomcontig::Shape shape;
+    shape.reads = 1 + static_cast<int>(random() % 40);
+    shape.names = 1 + static_cast<int>(random() % 30);
+    shape.laggingArrays = false;  // the vote needs a quality record per read
+    shape.staleIndex = round % 2 == 0;
+    const Contig original = randomcontig::Make(random, shape);
+    vector<string> names = randomcontig::Names(random, shape, static_cast<int>(random() % 20));
+
+    ExpectSame(Edited(original, [&](Contig& c, Contig& p) { c.SplitContigRight(names, p); }),
+               Edited(original, [&](Contig& c, Contig& p) { PlainSplitContigRight(c, names, p); }),
+               round);
+
+    const int a = static_cast<int>(random() % 200) - 10;
+    const int b = a + static_cast<int>(random() % 100);
+    vector<string> removed;
+    const Outcome tails =
+        Edited(original, [&](Contig& c, Contig&) { c.RemoveTails(a, b, removed); });
+    ExpectSame(tails,
+               Edited(original,
+                      [&](Contig& c, Contig&) {
+                        for (const string& name : removed) c.RemoveRead(name);
+                        c.ComputeConsensus(b, c.size() - 1);
+                        c.TrimPadTail();
+                      }),
+               round);
+  }
+}
+
+// ---- The debug copy -------------------------------------------------------------------
+
+namespace {
+
+// Runs the test inside a fresh folder of its own, the current directory
+// restored afterwards.
+class InFolder {
+ public:
+  explicit InFolder(const string& name)
+      : mSaved(std::filesystem::current_path()),
+        mFolder(std::filesystem::path(testfiles::ScratchDir()) / name) {
+    std::filesystem::create_directories(mFolder);
+    std::filesystem::current_path(mFolder);
+  }
+  ~InFolder() { std::filesystem::current_path(mSaved); }
+  InFolder(const InFolder&) = delete;
+  InFolder& operator=(const InFolder&) = delete;
+
+  const std::filesystem::path& path() const { return mFolder; }
+
+ private:
+  std::filesystem::path mSaved;
+  std::filesystem::path mFolder;
+};
+
+// Moves r2 and r3 into a piece of the given name; returns the piece.
+Contig SplitInto(const string& name) {
+  Contig c = ThirtyColumns();
+  Contig piece;
+  piece.mName = name;
+  vector<string> names{"r2", "r3"};
+  StreamCapture out(std::cout);
+  c.SplitContigRight(names, piece);
+  return piece;
+}
+
+string AceText(Contig contig) {
+  std::ostringstream text;
+  contig.WriteAce(text);
+  return text.str();
+}
+
+}  // namespace
+
+TEST(DebugCopy, TheNewContigIsWrittenIntoAnExistingFolder) {
+  InFolder here("debug-copy-written");
+  std::filesystem::create_directory("pzqtest");
+  const mode_t savedMask = ::umask(0);
+  StreamCapture err(std::cerr);
+  const Contig piece = SplitInto("cR");
+  ::umask(savedMask);
+  EXPECT_EQ(err.Text(), "");
+  EXPECT_EQ(testfiles::ReadFile("pzqtest/cR"), AceText(piece));
+  struct stat status {};
+  ASSERT_EQ(::stat("pzqtest/cR", &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0664u);
+
+  // A second split truncates the file.
+  std::ofstream("pzqtest/cR") << string(100000, 'x');
+  SplitInto("cR");
+  EXPECT_EQ(testfiles::ReadFile("pzqtest/cR"), AceText(piece));
+}
+
+TEST(DebugCopy, WithoutTheFolderNothingIsWrittenOrSaid) {
+  InFolder here("debug-copy-no-folder");
+  StreamCapture err(std::cerr);
+  SplitInto("cR");
+  EXPECT_EQ(err.Text(), "");
+  EXPECT_TRUE(std::filesystem::is_empty(here.path()));
+}
+
+TEST(DebugCopy, TheNameIsOnePathComponent) {
+  const vector<std::pair<string, string>> cases = {
+      {"Contig7", "Contig7"},
+      {"a/b", "a%2Fb"},
+      {"../up", "..%2Fup"},
+      {"..", "%2E%2E"},
+      {".", "%2E"},
+      {"...", "..."},
+      {"50%", "50%25"},
+      {"%2F", "%252F"},
+      {string("t\x01\n\t", 4), "t%01%0A%09"},
+      {string("n\0l", 3), "n%00l"},
+      {"\x7f|x", "%7F|x"},
+      {"", ""},
+  };
+  for (const auto& [name, component] : cases)
+    EXPECT_EQ(editing::DebugCopyComponent(name), component) << name;
+}
+
+TEST(DebugCopy, ANameFromTheInputCannotLeaveTheFolder) {
+  InFolder here("debug-copy-escape");
+  std::filesystem::create_directories("pzqtest");
+  for (const string& name :
+       {string("../escaped"), string(".."), string("/etc/x"), string("a\nb%"), string("sub/dir")})
+    SplitInto(name);
+  vector<string> files;
+  for (const auto& entry : std::filesystem::directory_iterator("pzqtest"))
+    files.push_back(entry.path().filename().string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files,
+            (vector<string>{"%2E%2E", "%2Fetc%2Fx", "..%2Fescaped", "a%0Ab%25", "sub%2Fdir"}));
+  EXPECT_FALSE(std::filesystem::exists("escaped"));
+}
+
+TEST(DebugCopy, ASymbolicLinkInThePlaceOfTheFileIsNotFollowed) {
+  InFolder here("debug-copy-link");
+  std::filesystem::create_directories("pzqtest");
+  std::ofstream("target") << "keep";
+  std::filesystem::create_symlink("../target", "pzqtest/cR");
+  StreamCapture err(std::cerr);
+  SplitInto("cR");
+  EXPECT_EQ(err.Text(), "");
+  EXPECT_EQ(testfiles::ReadFile("target"), "keep");
+  EXPECT_TRUE(std::filesystem::is_symlink("pzqtest/cR"));
 }

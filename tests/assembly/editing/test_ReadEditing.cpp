@@ -1,6 +1,7 @@
 // Removing, copying and appending reads, and copying whole contigs.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -317,4 +318,148 @@ TEST(CopyContig, OntoItselfWritesTheTextsAndChangesNothing) {
   c.CopyContig(c);
   EXPECT_EQ(out.Text(), "copy consensus...\tquality..\tdata struc...\treads...\t");
   EXPECT_EQ(contigcompare::FirstDifference(c, before), "");
+}
+
+// ---- Appending reads -------------------------------------------------------------
+
+namespace {
+
+SequenceVector TwoReads() {
+  SequenceVector reads;
+  reads.push_back(handmade::MakeSequence("ACGT", "n1"));
+  reads.push_back(handmade::MakeSequence("GT", "n2"));
+  return reads;
+}
+
+}  // namespace
+
+TEST(AddReads, WithQualitiesAnOffsetIsTheColumnOfTheFirstBase) {
+  Contig c = FiveReads();
+  c.mConsensusQuality = handmade::MakeQuality(vector<int>(16, 1));
+  SequenceVector reads = TwoReads();
+  SequenceQualityVector quals;
+  quals.push_back(handmade::MakeQuality({40, 40, 40, 40}));
+  quals.push_back(handmade::MakeQuality({41, 41}));
+  vector<int> offsets{0, 14};
+  StreamCapture out(std::cout);  // the rebuild warns of the columns no read covers
+  StreamCapture err(std::cerr);
+  c.AddReads(reads, quals, offsets);
+  EXPECT_EQ(Names(c), (vector<string>{"r0", "r1", "r2", "r3", "r4", "n1", "n2"}));
+  EXPECT_EQ(c.mAlignStart, (vector<int>{1, 2, 3, 4, 5, 1, 15}));
+  EXPECT_EQ(c.mComplement.back(), 'U');
+  ASSERT_EQ(c.mReadQuality.size(), 7u);
+  EXPECT_EQ(Values(c.mReadQuality[6]), (vector<int>{41, 41}));
+  EXPECT_EQ(c.mQALines.size(), 5u);  // the other lagging arrays stay behind
+  EXPECT_EQ(c.mReadTrimStart.size(), 5u);
+  EXPECT_EQ(IndexOf(c, "n1"), -1);  // neither index nor templates
+  EXPECT_EQ(c.mNumReads, 7);
+  // The base segments are rebuilt.
+  EXPECT_EQ(c.mNumBaseSeqs, static_cast<int>(c.mBaseSegments.size()));
+  EXPECT_EQ(c.mBaseSegments[0].mEnd, 4);  // r0 agrees on columns 0..3
+  EXPECT_EQ(FirstDisagreement(c, Stage::kAsRead), "");
+}
+
+TEST(AddReads, TheOverloadsWithStartsPlaceAndFlagTheReads) {
+  Contig c = FiveReads();
+  SequenceVector reads = TwoReads();
+  vector<int> starts{3, -2};
+  vector<char> flags{'C', 'U'};
+  c.AddReadsNoBS(reads, starts, flags);
+  EXPECT_EQ(c.mAlignStart, (vector<int>{1, 2, 3, 4, 5, 3, -2}));
+  EXPECT_EQ(c.mComplement, (vector<char>{'U', 'U', 'C', 'C', 'U', 'C', 'U'}));
+  ASSERT_EQ(c.mBaseSegments.size(), 1u);  // unchanged
+  EXPECT_EQ(c.mBaseSegments[0].mReadName, "r0");
+  EXPECT_EQ(c.mNumBaseSeqs, 1);
+  EXPECT_EQ(c.mReadQuality.size(), 5u);
+
+  Contig plain = FiveReads();
+  plain.mBaseSegments.clear();
+  plain.AddReadsNoBS(reads, starts);
+  EXPECT_EQ(plain.mComplement.back(), 'U');
+  EXPECT_EQ(plain.mNumBaseSeqs, 0);
+  EXPECT_EQ(plain.mNumReads, 7);
+
+  Contig rebuilt = FiveReads();
+  StreamCapture out(std::cout);
+  StreamCapture err(std::cerr);
+  rebuilt.AddReads(reads, starts);
+  EXPECT_EQ(rebuilt.mAlignStart.back(), -2);
+  EXPECT_EQ(rebuilt.mNumBaseSeqs, static_cast<int>(rebuilt.mBaseSegments.size()));
+}
+
+// Lists that do not give every read its entries: the error line, and the
+// contig as it was. The overload with qualities makes the check too, for its
+// qualities and offsets, and the one with flags for its flags.
+TEST(AddReads, ListsThatDoNotFitTheReadsChangeNothing) {
+  struct Case {
+    const char* what;
+    std::function<void(Contig&)> add;
+    string message;
+  };
+  const vector<Case> cases = {
+      {"one start for two reads",
+       [](Contig& c) {
+         SequenceVector reads = TwoReads();
+         vector<int> starts{1};
+         c.AddReads(reads, starts);
+       },
+       "AddReads ERROR: offset.size=1 Reads.size=2\n"},
+      {"no reads, no starts",
+       [](Contig& c) {
+         SequenceVector reads;
+         vector<int> starts;
+         c.AddReadsNoBS(reads, starts);
+       },
+       "AddReads ERROR: offset.size=0 Reads.size=0\n"},
+      {"three starts for two reads",
+       [](Contig& c) {
+         SequenceVector reads = TwoReads();
+         vector<int> starts{1, 2, 3};
+         vector<char> flags{'U', 'U', 'U'};
+         c.AddReadsNoBS(reads, starts, flags);
+       },
+       "AddReads ERROR: offset.size=3 Reads.size=2\n"},
+      {"one flag for two reads",
+       [](Contig& c) {
+         SequenceVector reads = TwoReads();
+         vector<int> starts{1, 2};
+         vector<char> flags{'C'};
+         c.AddReadsNoBS(reads, starts, flags);
+       },
+       "AddReads ERROR: offset.size=1 Reads.size=2\n"},
+      {"one quality record for two reads",
+       [](Contig& c) {
+         SequenceVector reads = TwoReads();
+         SequenceQualityVector quals;
+         quals.resize(1);
+         vector<int> offsets{0, 1};
+         c.AddReads(reads, quals, offsets);
+       },
+       "AddReads ERROR: offset.size=1 Reads.size=2\n"},
+      {"one offset for two reads",
+       [](Contig& c) {
+         SequenceVector reads = TwoReads();
+         SequenceQualityVector quals;
+         quals.resize(2);
+         vector<int> offsets{0};
+         c.AddReads(reads, quals, offsets);
+       },
+       "AddReads ERROR: offset.size=1 Reads.size=2\n"},
+  };
+  for (const Case& k : cases) {
+    Contig c = FiveReads();
+    const Contig before = c;
+    StreamCapture err(std::cerr);
+    k.add(c);
+    EXPECT_EQ(err.Text(), k.message) << k.what;
+    EXPECT_EQ(contigcompare::FirstDifference(c, before), "") << k.what;
+  }
+}
+
+// The contig's own arrays as the lists: read as they were before the call.
+TEST(AddReads, TheContigsOwnListsAreReadAsTheyWere) {
+  Contig c = MakeContig("ACGT", {{"a", 1, "AC"}, {"b", 2, "CG"}});
+  c.AddReadsNoBS(c.mReads, c.mAlignStart, c.mComplement);
+  EXPECT_EQ(Names(c), (vector<string>{"a", "b", "a", "b"}));
+  EXPECT_EQ(c.mAlignStart, (vector<int>{1, 2, 1, 2}));
 }

@@ -1,0 +1,77 @@
+// Appending reads at given columns, with or without rebuilding the base
+// segments. The new reads enter neither the read-name index nor the
+// template maps.
+#include <cstddef>
+#include <cstdint>
+#include <iostream>
+#include <utility>
+#include <vector>
+
+#include "AceFile.h"
+#include "ReadArrays.h"
+#include "SaturatedInt.h"
+
+namespace {
+
+// A list that does not hold the entries the reads need: the error line, with
+// the size of that list, and the contig is left as it was.
+bool Fits(std::size_t listSize, std::size_t reads, bool exact) {
+  const bool fit = exact ? listSize == reads && listSize > 0 : listSize >= reads;
+  if (!fit)
+    std::cerr << "AddReads ERROR: offset.size=" << listSize << " Reads.size=" << reads << std::endl;
+  return fit;
+}
+
+// The entries are all made before the first append, so that lists which are
+// the contig's own arrays are read as they were.
+void Append(Contig& contig, std::vector<readarrays::ReadEntries> entries) {
+  for (readarrays::ReadEntries& read : entries) readarrays::AppendRead(contig, std::move(read));
+  contig.mNumReads = static_cast<int>(contig.mReads.size());
+}
+
+std::vector<readarrays::ReadEntries> Placed(const SequenceVector& reads,
+                                            const std::vector<int>& starts,
+                                            const std::vector<char>* flags) {
+  std::vector<readarrays::ReadEntries> entries;
+  entries.reserve(reads.size());
+  for (std::size_t j = 0; j < reads.size(); ++j)
+    entries.emplace_back(reads[j], starts[j], flags != nullptr ? (*flags)[j] : 'U');
+  return entries;
+}
+
+}  // namespace
+
+void Contig::AddReads(SequenceVector& reads, SequenceQualityVector& quals,
+                      std::vector<int>& offsets) {
+  // Fewer offsets or qualities than reads would be read past their end.
+  if (!Fits(offsets.size(), reads.size(), false) || !Fits(quals.size(), reads.size(), false))
+    return;
+  std::vector<readarrays::ReadEntries> entries;
+  entries.reserve(reads.size());
+  for (std::size_t j = 0; j < reads.size(); ++j) {
+    // An offset is the 0-based column of the read's first base.
+    entries.emplace_back(reads[j], SaturatedInt(static_cast<std::int64_t>(offsets[j]) + 1), 'U');
+    entries.back().quality = quals[j];
+  }
+  Append(*this, std::move(entries));
+  ComputeSyntheticBS();
+}
+
+void Contig::AddReads(SequenceVector& reads, std::vector<int>& starts) {
+  if (!Fits(starts.size(), reads.size(), true)) return;
+  Append(*this, Placed(reads, starts, nullptr));
+  ComputeSyntheticBS();
+}
+
+void Contig::AddReadsNoBS(SequenceVector& reads, std::vector<int>& starts,
+                          std::vector<char>& flags) {
+  if (!Fits(starts.size(), reads.size(), true) || !Fits(flags.size(), reads.size(), false)) return;
+  Append(*this, Placed(reads, starts, &flags));
+  mNumBaseSeqs = static_cast<int>(mBaseSegments.size());
+}
+
+void Contig::AddReadsNoBS(SequenceVector& reads, std::vector<int>& starts) {
+  if (!Fits(starts.size(), reads.size(), true)) return;
+  Append(*this, Placed(reads, starts, nullptr));
+  mNumBaseSeqs = static_cast<int>(mBaseSegments.size());
+}
