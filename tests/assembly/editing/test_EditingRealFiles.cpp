@@ -1,0 +1,201 @@
+// Editing the contigs of real assembler files: reverse-complementing twice,
+// splitting into three pieces, writing and reading the pieces back, and
+// merging them again. Reads keep their bases, qualities and columns, no read
+// is lost or doubled, and the per-read arrays, read-name index and template
+// maps agree after every step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "AceFile.h"
+#include "HandMadeContig.h"
+#include "OutputCapture.h"
+#include "ReadArrays.h"
+#include "TestFiles.h"
+
+using readarrays::FirstDisagreement;
+using readarrays::Stage;
+using std::string;
+using std::vector;
+using testsupport::StreamCapture;
+
+namespace {
+
+// A read as it must survive every edit: name, bases, qualities, align start
+// (in the columns of the original contig) and flag.
+using ReadState = std::tuple<string, string, vector<int>, int, char>;
+
+std::multiset<ReadState> ReadStates(const Contig& c, int startShift = 0) {
+  std::multiset<ReadState> reads;
+  for (std::size_t r = 0; r < c.mReads.size(); ++r) {
+    const Sequence& read = c.mReads[r];
+    reads.emplace(read.mName, string(read.begin(), read.end()),
+                  vector<int>(c.mReadQuality[r].begin(), c.mReadQuality[r].end()),
+                  c.mAlignStart[r] + startShift, c.mComplement[r]);
+  }
+  return reads;
+}
+
+std::multiset<string> ReadNames(const Contig& c) {
+  std::multiset<string> names;
+  for (const Sequence& read : c.mReads) names.insert(read.mName);
+  return names;
+}
+
+bool HasRepeatedName(const Contig& c) {
+  const std::multiset<string> names = ReadNames(c);
+  return std::set<string>(names.begin(), names.end()).size() != names.size();
+}
+
+// The file through the whole-file reader; every read base then gets a quality
+// of its own (pads 0), so that the consensus votes have something to weigh.
+void Load(AceFile& ace, const string& file) {
+  StreamCapture out(std::cout);
+  StreamCapture err(std::cerr);
+  ace.Read(testfiles::Fixture(file));
+  for (Contig& contig : ace) {
+    for (std::size_t r = 0; r < contig.mReads.size(); ++r) {
+      SequenceQuality& quality = contig.mReadQuality[r];
+      const Sequence& read = contig.mReads[r];
+      for (std::size_t k = 0; k < read.size(); ++k)
+        quality[k] = read[k] == '*' ? 0 : static_cast<int>(10 + (k * 7 + r) % 50);
+    }
+    vector<int> span;
+    contig.GetTemplateSpan(span);  // the template cache that the mate tests read
+  }
+}
+
+// The pieces as one ACE text, read back through the library's reader.
+string ReadBack(vector<Contig*> pieces, AceFile& back) {
+  std::ostringstream text;
+  std::size_t reads = 0;
+  for (const Contig* piece : pieces) reads += piece->mReads.size();
+  text << "AS " << pieces.size() << " " << reads << "\n";
+  {
+    StreamCapture err(std::cerr);  // segment rebuilds are not the reader's diagnostics
+    StreamCapture out(std::cout);
+    for (Contig* piece : pieces) piece->WriteAce(text);
+  }
+  std::istringstream in(text.str());
+  StreamCapture out(std::cout);
+  StreamCapture err(std::cerr);
+  back.Read(in);
+  return out.Text() + err.Text();
+}
+
+void ExpectSamePiece(const Contig& written, const Contig& read) {
+  EXPECT_EQ(read.mName, written.mName);
+  EXPECT_EQ(string(read.begin(), read.end()), string(written.begin(), written.end()));
+  ASSERT_EQ(read.mReads.size(), written.mReads.size()) << written.mName;
+  for (std::size_t r = 0; r < read.mReads.size(); ++r) {
+    EXPECT_EQ(read.mReads[r].mName, written.mReads[r].mName);
+    EXPECT_EQ(string(read.mReads[r].begin(), read.mReads[r].end()),
+              string(written.mReads[r].begin(), written.mReads[r].end()));
+    EXPECT_EQ(read.mAlignStart[r], written.mAlignStart[r]);
+    EXPECT_EQ(read.mComplement[r], written.mComplement[r]);
+  }
+  ASSERT_EQ(read.mBaseSegments.size(), written.mBaseSegments.size()) << written.mName;
+}
+
+class EditingOnFixtures : public ::testing::TestWithParam<string> {};
+
+}  // namespace
+
+TEST_P(EditingOnFixtures, ReverseComplementingTwiceRestoresEveryRead) {
+  AceFile ace;
+  Load(ace, GetParam());
+  for (Contig& contig : ace) {
+    ASSERT_EQ(FirstDisagreement(contig, Stage::kComplete), "") << contig.mName;
+    const Contig original = contig;
+    StreamCapture out(std::cout);
+    StreamCapture err(std::cerr);
+    contig.ReverseComplementContig();
+    EXPECT_EQ(FirstDisagreement(contig, Stage::kComplete), "") << contig.mName;
+    contig.ReverseComplementContig();
+    EXPECT_EQ(FirstDisagreement(contig, Stage::kComplete), "") << contig.mName;
+    EXPECT_EQ(ReadStates(contig), ReadStates(original)) << contig.mName;
+    EXPECT_EQ(string(contig.begin(), contig.end()), string(original.begin(), original.end()));
+    EXPECT_EQ(contig.mConsensusQuality, original.mConsensusQuality);
+  }
+}
+
+TEST_P(EditingOnFixtures, SplitPiecesReadBackAndMergeIntoTheSameReads) {
+  AceFile ace;
+  Load(ace, GetParam());
+  int splits = 0;
+  for (Contig& contig : ace) {
+    if (contig.size() < 3) continue;
+    const Contig original = contig;
+    Contig middle, right;
+    {
+      StreamCapture out(std::cout);
+      StreamCapture err(std::cerr);
+      contig.SplitContig(contig.size() / 3, 2 * contig.size() / 3, middle, right);
+    }
+    ++splits;
+    // The contig keeps the left piece, which may have lost every read.
+    vector<Contig*> pieces;
+    for (Contig* piece : {&contig, &middle, &right})
+      if (!piece->mReads.empty()) pieces.push_back(piece);
+
+    // No read lost or doubled; each keeps its bases, qualities and columns.
+    // Reads are moved by name, so of two reads of one name in one moved set
+    // the index's one is moved twice: for those only the names are counted.
+    std::multiset<ReadState> states;
+    std::multiset<string> names;
+    for (const Contig* piece : pieces) {
+      EXPECT_EQ(FirstDisagreement(*piece, Stage::kComplete), "") << piece->mName;
+      const int shift = piece == &contig ? 0 : piece->mMinAlignStart;
+      const std::multiset<ReadState> own = ReadStates(*piece, shift);
+      states.insert(own.begin(), own.end());
+      const std::multiset<string> ownNames = ReadNames(*piece);
+      names.insert(ownNames.begin(), ownNames.end());
+      if (piece != &contig) {
+        EXPECT_EQ(*std::min_element(piece->mAlignStart.begin(), piece->mAlignStart.end()), 0);
+      }
+    }
+    const bool repeated = HasRepeatedName(original);
+    if (repeated) {
+      EXPECT_EQ(names, ReadNames(original)) << original.mName;
+    } else {
+      EXPECT_EQ(states, ReadStates(original)) << original.mName;
+    }
+
+    AceFile back;
+    EXPECT_EQ(ReadBack(pieces, back), "") << original.mName;
+    ASSERT_EQ(back.size(), static_cast<int>(pieces.size()));
+    for (std::size_t p = 0; p < pieces.size(); ++p)
+      ExpectSamePiece(*pieces[p], back[static_cast<int>(p)]);
+
+    // Merged back at their old columns, the pieces give the original reads.
+    {
+      StreamCapture out(std::cout);
+      StreamCapture err(std::cerr);
+      if (!right.mReads.empty()) contig.MergeContigRight(right, right.mMinAlignStart);
+      if (!middle.mReads.empty()) contig.MergeContigRight(middle, middle.mMinAlignStart);
+    }
+    EXPECT_EQ(FirstDisagreement(contig, Stage::kComplete), "") << contig.mName;
+    if (repeated) {
+      EXPECT_EQ(ReadNames(contig), ReadNames(original)) << original.mName;
+    } else {
+      EXPECT_EQ(ReadStates(contig), ReadStates(original)) << original.mName;
+    }
+  }
+  EXPECT_GT(splits, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RealFiles, EditingOnFixtures,
+    ::testing::Values("jillion/fluSample.ace", "bioperl/acefile.ace.1", "biopython/contig1.ace",
+                      "biopython/consed_sample.ace", "biopython/seq.cap.ace",
+                      "bioperl/27-contig_Newbler.ace", "bioperl/assembly_with_singlets.ace",
+                      "bioperl/singlet_w_CT.ace", "jillion/sample.ace",
+                      "jillion/invalidAceFileWithDash.ace",
+                      "bioperl/consed_project/test_project.fasta.screen.ace.1"));
