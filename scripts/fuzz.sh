@@ -17,7 +17,8 @@ fi
 seconds=$1
 shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_ace_road fuzz_quality_attach fuzz_gzstream fuzz_whole_file fuzz_ace_rewrite)
+[ ${#targets[@]} -gt 0 ] ||
+  targets=(fuzz_ace_road fuzz_quality_attach fuzz_gzstream fuzz_whole_file fuzz_ace_rewrite fuzz_contig_editing)
 
 build=${ORBISK_FUZZ_BUILD:-build/fuzz}
 fixtures=$(realpath -m "${ORBISK_FIXTURES:-../shared/fixtures/ace}")
@@ -35,7 +36,7 @@ seed_fixtures() {
   local target=$1 seeds=$2
   [ -d "$fixtures" ] || return 0
   case $target in
-    fuzz_ace_road | fuzz_whole_file | fuzz_ace_rewrite)
+    fuzz_ace_road | fuzz_whole_file | fuzz_ace_rewrite | fuzz_contig_editing)
       find "$fixtures" -type f -name '*.ace*' -exec cp {} "$seeds/" \;
       local project=$fixtures/bioperl/consed_project/test_project.fasta.screen
       [ -f "$project.qual" ] && cat "$project.ace.1" "$project.qual" >"$seeds/test_project.with-quality"
