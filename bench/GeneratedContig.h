@@ -1,7 +1,8 @@
-// A generated contig for the per-column benchmarks: the given number of
-// columns at 50x depth (reads of 500 characters with qualities, mate pairs
-// about 3,000 columns apart, one pair in ten wrongly oriented, a pad every
-// 97 columns, one read base in 50 disagreeing with the consensus).
+// A generated contig for the per-column and editing benchmarks: the given
+// number of columns at 50x depth, or with a given number of reads (reads of
+// 500 characters with qualities, mate pairs about 3,000 columns apart, one
+// pair in ten wrongly oriented, a pad every 97 columns, one read base in 50
+// disagreeing with the consensus).
 #pragma once
 
 #include <cstdint>
@@ -19,14 +20,16 @@ constexpr int kDepth = 50;
 constexpr int kReadLength = 500;
 constexpr int kInsert = 3000;
 
-inline Contig GenerateContig(int columns) {
+// `reads` reads (an even number; by default those of 50x depth) on `columns`
+// columns.
+inline Contig GenerateContig(int columns, int reads) {
   std::mt19937 random(12345);
   const std::string bases = "ACGT";
   Contig contig;
   for (int c = 0; c < columns; ++c) contig.push_back(c % 97 == 0 ? '*' : bases[random() % 4]);
   contig.mName = "Generated";
 
-  const int pairs = static_cast<int>(static_cast<std::int64_t>(columns) * kDepth / kReadLength / 2);
+  const int pairs = reads / 2;
   std::uniform_int_distribution<int> start(-kReadLength / 2, columns - kInsert);
   auto addRead = [&](const std::string& name, int alignStart, char flag, const std::string& templ) {
     Sequence read;
@@ -52,6 +55,11 @@ inline Contig GenerateContig(int columns) {
             p % 10 == 0 ? 'U' : 'C', templ);
   }
   return contig;
+}
+
+inline Contig GenerateContig(int columns) {
+  return GenerateContig(
+      columns, static_cast<int>(static_cast<std::int64_t>(columns) * kDepth / kReadLength));
 }
 
 // The contig of `columns` columns, generated once per process.
