@@ -23,8 +23,11 @@ bool Fits(std::size_t listSize, std::size_t reads, bool exact) {
 }
 
 // The entries are all made before the first append, so that lists which are
-// the contig's own arrays are read as they were.
-void Append(Contig& contig, std::vector<readarrays::ReadEntries> entries) {
+// the contig's own arrays are read as they were. The arrays the reads extend
+// are first brought to one entry per read, as they would be with no read given.
+void Append(Contig& contig, readarrays::ReadArraySet arrays,
+            std::vector<readarrays::ReadEntries> entries) {
+  readarrays::SizeToReads(contig, arrays);
   for (readarrays::ReadEntries& read : entries) readarrays::AppendRead(contig, std::move(read));
   contig.mNumReads = static_cast<int>(contig.mReads.size());
 }
@@ -53,25 +56,25 @@ void Contig::AddReads(SequenceVector& reads, SequenceQualityVector& quals,
     entries.emplace_back(reads[j], SaturatedInt(static_cast<std::int64_t>(offsets[j]) + 1), 'U');
     entries.back().quality = quals[j];
   }
-  Append(*this, std::move(entries));
+  Append(*this, readarrays::kPlacement | readarrays::kReadQuality, std::move(entries));
   ComputeSyntheticBS();
 }
 
 void Contig::AddReads(SequenceVector& reads, std::vector<int>& starts) {
   if (!Fits(starts.size(), reads.size(), true)) return;
-  Append(*this, Placed(reads, starts, nullptr));
+  Append(*this, readarrays::kPlacement, Placed(reads, starts, nullptr));
   ComputeSyntheticBS();
 }
 
 void Contig::AddReadsNoBS(SequenceVector& reads, std::vector<int>& starts,
                           std::vector<char>& flags) {
   if (!Fits(starts.size(), reads.size(), true) || !Fits(flags.size(), reads.size(), false)) return;
-  Append(*this, Placed(reads, starts, &flags));
+  Append(*this, readarrays::kPlacement, Placed(reads, starts, &flags));
   mNumBaseSeqs = static_cast<int>(mBaseSegments.size());
 }
 
 void Contig::AddReadsNoBS(SequenceVector& reads, std::vector<int>& starts) {
   if (!Fits(starts.size(), reads.size(), true)) return;
-  Append(*this, Placed(reads, starts, nullptr));
+  Append(*this, readarrays::kPlacement, Placed(reads, starts, nullptr));
   mNumBaseSeqs = static_cast<int>(mBaseSegments.size());
 }

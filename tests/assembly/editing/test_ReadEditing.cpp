@@ -463,3 +463,17 @@ TEST(AddReads, TheContigsOwnListsAreReadAsTheyWere) {
   EXPECT_EQ(Names(c), (vector<string>{"a", "b", "a", "b"}));
   EXPECT_EQ(c.mAlignStart, (vector<int>{1, 2, 1, 2}));
 }
+
+// Arrays out of step with the reads are brought to one entry per read before
+// the new reads are appended, so the new entries belong to the new reads.
+TEST(AddReads, ArraysOutOfStepAreBroughtToTheReadsFirst) {
+  Contig c = MakeContig("ACGT", {{"a", 1, "AC"}, {"b", 2, "CG"}});
+  c.mAlignStart.push_back(77);  // a surplus start
+  c.mComplement.pop_back();     // a missing flag
+  SequenceVector reads;
+  reads.push_back(handmade::MakeSequence("T", "n"));
+  vector<int> starts{9};
+  c.AddReadsNoBS(reads, starts);
+  EXPECT_EQ(c.mAlignStart, (vector<int>{1, 2, 9}));
+  EXPECT_EQ(c.mComplement, (vector<char>{'U', '\0', 'U'}));
+}
