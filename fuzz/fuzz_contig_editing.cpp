@@ -100,12 +100,14 @@ bool SharesAName(const Contig& a, const Contig& b) {
   return false;
 }
 
-// 'U' and 'C' come back; any other flag becomes 'C' and then 'U'.
+// 'U' and 'C' come back; any other flag of a read becomes 'C' and then 'U'.
+// Flags beyond the reads are left alone.
 bool SameFlags(const Contig& before, const Contig& after) {
   if (before.mComplement.size() != after.mComplement.size()) return false;
   for (std::size_t r = 0; r < before.mComplement.size(); ++r) {
     const char flag = before.mComplement[r];
-    if (after.mComplement[r] != (flag == 'C' ? 'C' : 'U')) return false;
+    const char expected = r >= before.mReads.size() || flag == 'C' ? flag : 'U';
+    if (after.mComplement[r] != expected) return false;
   }
   return true;
 }
@@ -255,10 +257,10 @@ class Editor {
     if (!mIn.ConsumeBool()) return;
     Check(piece);
     piece.contig.ReverseComplementContig();
-    if (piece.contig.mReads.size() != before.mReads.size() ||
-        piece.contig.mAlignStart != before.mAlignStart ||
-        piece.contig.mReadQuality != before.mReadQuality || !SameFlags(before, piece.contig))
-      Fail("reverse-complementing twice changed the reads", piece.contig);
+    const Contig& after = piece.contig;
+    if (after.mAlignStart != before.mAlignStart) Fail("twice reversed: other starts", after);
+    if (after.mReadQuality != before.mReadQuality) Fail("twice reversed: other qualities", after);
+    if (!SameFlags(before, after)) Fail("twice reversed: other flags", after);
     for (std::size_t r = 0; r < before.mReads.size(); ++r) {
       if (!contigcompare::detail::SameSequence(piece.contig.mReads[r], before.mReads[r]))
         Fail("reverse-complementing twice changed read " + before.mReads[r].mName, piece.contig);
