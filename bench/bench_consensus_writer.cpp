@@ -13,25 +13,9 @@
 
 #include "AceFile.h"
 #include "GeneratedContig.h"
+#include "QuietStreams.h"
 
 namespace {
-
-// Keeps standard output and error quiet while it lives: the generated
-// contigs leave a few columns uncovered, which the segment scan reports.
-class QuietStreams {
- public:
-  QuietStreams() : mOut(std::cout.rdbuf(nullptr)), mErr(std::cerr.rdbuf(nullptr)) {}
-  ~QuietStreams() {
-    std::cout.rdbuf(mOut);
-    std::cerr.rdbuf(mErr);
-  }
-  QuietStreams(const QuietStreams&) = delete;
-  QuietStreams& operator=(const QuietStreams&) = delete;
-
- private:
-  std::streambuf* mOut;
-  std::streambuf* mErr;
-};
 
 // A copy of the generated contig with its CO counts and base segments set,
 // as a loaded contig has them, so that WriteAce writes without rebuilding.

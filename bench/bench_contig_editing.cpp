@@ -15,29 +15,13 @@
 
 #include "AceFile.h"
 #include "GeneratedContig.h"
+#include "QuietStreams.h"
 #include "editing/BatchRemoval.h"
 
 namespace {
 
 constexpr int kColumns = 100000;
 constexpr int kMiddle = kColumns / 2;
-
-// Keeps standard output and error quiet while it lives: the edits announce
-// their progress, and the segment scan reports uncovered columns.
-class QuietStreams {
- public:
-  QuietStreams() : mOut(std::cout.rdbuf(nullptr)), mErr(std::cerr.rdbuf(nullptr)) {}
-  ~QuietStreams() {
-    std::cout.rdbuf(mOut);
-    std::cerr.rdbuf(mErr);
-  }
-  QuietStreams(const QuietStreams&) = delete;
-  QuietStreams& operator=(const QuietStreams&) = delete;
-
- private:
-  std::streambuf* mOut;
-  std::streambuf* mErr;
-};
 
 // The generated contig as a loaded one stands: read-name index built and the
 // template records cached, so that the split asks real mates.
@@ -125,30 +109,30 @@ std::vector<std::string> HalfTheReads(const Contig& contig) {
   return names;
 }
 
-void BM_RemoveHalfInOnePass(benchmark::State& state) {
+template <class Remove>
+void RemoveHalf(benchmark::State& state, Remove remove) {
   const QuietStreams quiet;
   const Contig& loaded = Loaded(static_cast<int>(state.range(0)));
   const std::vector<std::string> names = HalfTheReads(loaded);
   for (auto _ : state) {
     Contig contig = loaded;
     const Clock::time_point start = Clock::now();
-    editing::RemoveReadsInOrder(contig, names);
+    remove(contig, names);
     state.SetIterationTime(Seconds(start));
   }
   Report(state, loaded);
 }
 
+void BM_RemoveHalfInOnePass(benchmark::State& state) {
+  RemoveHalf(state, [](Contig& contig, const std::vector<std::string>& names) {
+    editing::RemoveReadsInOrder(contig, names);
+  });
+}
+
 void BM_RemoveHalfOneByOne(benchmark::State& state) {
-  const QuietStreams quiet;
-  const Contig& loaded = Loaded(static_cast<int>(state.range(0)));
-  const std::vector<std::string> names = HalfTheReads(loaded);
-  for (auto _ : state) {
-    Contig contig = loaded;
-    const Clock::time_point start = Clock::now();
+  RemoveHalf(state, [](Contig& contig, const std::vector<std::string>& names) {
     for (const std::string& name : names) contig.RemoveRead(name);
-    state.SetIterationTime(Seconds(start));
-  }
-  Report(state, loaded);
+  });
 }
 
 void ReadCounts(benchmark::internal::Benchmark* b) {

@@ -281,7 +281,10 @@ class Editor {
     }
     if (SharesAName(into.contig, other.contig) || !Bounded(into.contig) || !Bounded(other.contig))
       return;
-    const std::size_t reads = into.contig.mReads.size() + other.contig.mReads.size();
+    // Reads are copied by name: appended reads that the index does not hold stay behind.
+    std::size_t reads = into.contig.mReads.size();
+    for (const Sequence& read : other.contig.mReads)
+      reads += other.contig.mReadIdxMap.count(read.mName);
     into.contig.MergeContigRight(other.contig, offset);
     into.stage = Weaker(into.stage, other.stage);
     into.hadNul = into.hadNul || other.hadNul;
