@@ -37,7 +37,7 @@ bool MemberStartsAt(const std::uint8_t* data, std::size_t size, std::size_t at) 
 // rules for members, plain files and trailing garbage.
 Outcome InflateWithZlib(const std::uint8_t* data, std::size_t size) {
   if (!MemberStartsAt(data, size, 0))
-    return {std::string(reinterpret_cast<const char*>(data), size), true};
+    return {std::string(reinterpret_cast<const char*>(data), size), true, ""};
   Outcome outcome;
   z_stream z{};
   inflateInit2(&z, 15 + 16);
