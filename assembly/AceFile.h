@@ -493,6 +493,11 @@ class AceFile : public std::vector<Contig> {
   void FindTemplatesBetween(Contig& a, Contig& b, std::vector<TemplateInfo>& out);
   void FindTemplatesBetween(int i, int j, std::vector<TemplateInfo>& out);
 
+  // editing/MultiSplit.cpp: contig c split at the regions starts[k]..ends[k]
+  // in turn; kept middle and right pieces are appended, discarded left
+  // pieces deleted at the end.
+  void MultiSplitContig(int minLength, int c, std::vector<int>& starts, std::vector<int>& ends);
+
   // editing/SplitPointAdjustment.cpp: after the split of region k into the
   // contigs left, middle and right (-1 for a piece not kept), the later
   // regions moved to the piece that holds them, in its columns.

@@ -49,6 +49,7 @@ set(ORBISK_ASSEMBLY_SOURCES
   ${PROJECT_SOURCE_DIR}/assembly/editing/ContigRemoval.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ContigSplitting.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/DebugCopy.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/editing/MultiSplit.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/PadTailTrim.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ReadAppending.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ReadCopying.cpp

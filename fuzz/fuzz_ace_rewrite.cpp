@@ -9,6 +9,10 @@
 // whitespace, or a contig without reads or base segments (whose missing
 // sections would be looked for in the next contig) are read back otherwise.
 // Such an assembly is still written; only its reading back is not compared.
+//
+// Last, the first contig is split at two regions, the pieces kept, appended
+// and deleted as the multi-region split decides.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -20,73 +24,13 @@
 
 #include "AceFile.h"
 #include "AceInput.h"
+#include "ContigComparison.h"
 
 namespace {
 
 [[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "%s\n", what.c_str());
   std::abort();
-}
-
-std::string Text(const Sequence& s) { return std::string(s.begin(), s.end()); }
-
-// The default QA line of a read written without stored QA lines.
-std::string DefaultQALine(const Sequence& read) {
-  const std::string last = std::to_string(static_cast<long long>(read.size()) - 1);
-  return "QA 1 " + last + " 1 " + last;
-}
-
-// The consensus qualities as the BQ record gives them back: pad columns after
-// the last value written get no entry.
-std::vector<int> ReadableQualities(const Contig& contig) {
-  const std::vector<int>& values = contig.mConsensusQuality;
-  std::size_t end = values.size();
-  while (end > 0 && end - 1 < contig.Sequence::size() && contig[end - 1] == '*') --end;
-  return std::vector<int>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(end));
-}
-
-// Where the contig read back differs from the contig written, or empty.
-std::string Difference(const Contig& written, const Contig& back) {
-  if (back.mName != written.mName) return "name";
-  if (Text(back) != Text(written)) return "consensus";
-  if (back.mConsensusQuality != ReadableQualities(written)) {
-    const std::vector<int> a = ReadableQualities(written);
-    const std::vector<int>& b = back.mConsensusQuality;
-    std::size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-    return "consensus qualities: " + std::to_string(a.size()) + " written, " +
-           std::to_string(b.size()) + " read back, first difference at " + std::to_string(i);
-  }
-  if (back.mNumPaddedBases != written.mNumPaddedBases || back.mNumReads != written.mNumReads ||
-      back.mNumBaseSeqs != written.mNumBaseSeqs)
-    return "CO counts";
-  if (back.mBaseSegments.size() != written.mBaseSegments.size()) return "base segment count";
-  for (std::size_t s = 0; s < written.mBaseSegments.size(); ++s) {
-    const BaseSegment& a = written.mBaseSegments[s];
-    const BaseSegment& b = back.mBaseSegments[s];
-    if (a.mStart != b.mStart || a.mEnd != b.mEnd || a.mReadName != b.mReadName)
-      return "base segment " + std::to_string(s);
-  }
-  if (back.mReads.size() != written.mReads.size()) return "read count";
-  if (back.mAlignStart.size() != back.mReads.size() ||
-      back.mComplement.size() != back.mReads.size() || back.mQALines.size() != back.mReads.size())
-    return "per-read arrays";
-  for (std::size_t r = 0; r < written.mReads.size(); ++r) {
-    const std::string which = "read " + std::to_string(r) + ": ";
-    const Sequence& a = written.mReads[r];
-    const Sequence& b = back.mReads[r];
-    if (a.mName != b.mName) return which + "name";
-    if (Text(a) != Text(b)) return which + "bases";
-    if (a.mDescription != b.mDescription) return which + "description";
-    // A read without an AF entry is written at column 1, uncomplemented.
-    const int start = r < written.mAlignStart.size() ? written.mAlignStart[r] : 1;
-    const char flag = r < written.mComplement.size() ? written.mComplement[r] : '\0';
-    if (back.mAlignStart[r] != start) return which + "align start";
-    if (back.mComplement[r] != (flag == '\0' ? 'U' : flag)) return which + "flag";
-    const std::string qa = r < written.mQALines.size() ? written.mQALines[r] : DefaultQALine(a);
-    if (back.mQALines[r] != qa) return which + "QA line";
-  }
-  return "";
 }
 
 bool HasWhitespace(const std::string& text) {
@@ -110,13 +54,13 @@ bool Carried(const Contig& contig) {
   // DS and QA lines first.
   const std::string co = "CO " + contig.mName + " ";
   if (TakenForRD(co) || ContainsWSPadded(co, "DS") || ContainsWSPadded(co, "QA")) return false;
-  const std::string consensus = Text(contig);
+  const std::string consensus(contig.begin(), contig.end());
   if (HasWhitespace(consensus) || consensus.find("BQ") != std::string::npos) return false;
   for (const BaseSegment& segment : contig.mBaseSegments)
     if (ContainsWSPadded("BS 1 1 " + segment.mReadName, "AF")) return false;  // ends the AF run
   for (std::size_t r = 0; r < contig.mReads.size(); ++r) {
     const Sequence& read = contig.mReads[r];
-    if (read.mName.empty() || HasWhitespace(Text(read))) return false;
+    if (read.mName.empty() || HasWhitespace(std::string(read.begin(), read.end()))) return false;
     if (!TakenForDS("DS " + read.mDescription)) return false;
     if (r < contig.mQALines.size() && !TakenForQA(contig.mQALines[r])) return false;
   }
@@ -141,6 +85,49 @@ class Diagnostics {
   std::streambuf* mOut;
   std::streambuf* mErr;
 };
+
+void CompareReadBack(const AceFile& assembly, const std::string& text) {
+  AceFile back;
+  std::istringstream in(text);
+  std::string said;
+  {
+    const Diagnostics diagnostics;
+    back.Read(in);
+    said = diagnostics.Text();
+  }
+  if (!said.empty()) Fail("reading back said: " + said);
+  if (back.size() != assembly.size()) Fail("contig count");
+  for (int c = 0; c < assembly.size(); ++c) {
+    const std::string found = contigcompare::ReadBackDifference(assembly[c], back[c]);
+    if (!found.empty()) Fail("contig " + std::to_string(c) + ": " + found);
+  }
+}
+
+std::size_t ReadCount(const AceFile& assembly) {
+  std::size_t reads = 0;
+  for (const Contig& contig : assembly) reads += contig.mReads.size();
+  return reads;
+}
+
+// The first contig split at two regions chosen by the input's size: the
+// assembly's counts and quality records stay, and no read is doubled.
+void SplitAtTwoRegions(AceFile& assembly, std::size_t size) {
+  if (assembly.size() == 0) return;
+  const std::size_t columns = static_cast<std::size_t>(assembly[0].size()) + 1;
+  const int a = static_cast<int>(size % columns);
+  const int b = a + static_cast<int>(size % 37);
+  std::vector<int> starts = {a, b + 1};
+  std::vector<int> ends = {b, b + 1 + static_cast<int>(size % 53)};
+  const int contigs = assembly.mNumContigs;
+  const int reads = assembly.mNumReads;
+  const std::size_t qualities = assembly.mContigQualities.size();
+  const std::size_t held = ReadCount(assembly);
+  assembly.MultiSplitContig(static_cast<int>(size % 200), 0, starts, ends);
+  if (assembly.mNumContigs != contigs || assembly.mNumReads != reads ||
+      assembly.mContigQualities.size() != qualities)
+    Fail("the split changed the AS counts or quality records");
+  if (ReadCount(assembly) > held) Fail("the split doubled reads");
+}
 
 }  // namespace
 
@@ -171,22 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     contig.WriteAce(text);
   }
 
-  for (const Contig& contig : assembly)
-    if (!Carried(contig)) return 0;
-
-  AceFile back;
-  std::istringstream in(text.str());
-  std::string said;
-  {
-    const Diagnostics diagnostics;
-    back.Read(in);
-    said = diagnostics.Text();
-  }
-  if (!said.empty()) Fail("reading back said: " + said);
-  if (back.size() != assembly.size()) Fail("contig count");
-  for (int c = 0; c < assembly.size(); ++c) {
-    const std::string found = Difference(assembly[c], back[c]);
-    if (!found.empty()) Fail("contig " + std::to_string(c) + ": " + found);
-  }
+  if (std::all_of(assembly.begin(), assembly.end(), Carried)) CompareReadBack(assembly, text.str());
+  SplitAtTwoRegions(assembly, size);
   return 0;
 }

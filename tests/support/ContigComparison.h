@@ -1,9 +1,11 @@
 // Member-by-member comparison of two contigs, hashed containers included in
 // their bucket counts and iteration order, for tests and fuzzers that prove
-// two ways of editing end in the same state. Header-only and free of any test
-// framework, so the fuzz targets can use it too.
+// two ways of editing end in the same state; and the comparison of a contig
+// written as ACE text with what that text reads back to. Header-only and free
+// of any test framework, so the fuzz targets can use it too.
 #pragma once
 
+#include <cstddef>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -109,6 +111,78 @@ inline std::string FirstDifference(const Contig& a, const Contig& b) {
   check(a.mMinAlignStart == b.mMinAlignStart && a.mMaxAlignStart == b.mMaxAlignStart,
         "mMinAlignStart/mMaxAlignStart");
   return found.empty() ? std::string() : found.front();
+}
+
+namespace detail {
+
+inline std::string Text(const Sequence& s) { return std::string(s.begin(), s.end()); }
+
+// The default QA line of a read written without stored QA lines.
+inline std::string DefaultQALine(const Sequence& read) {
+  const std::string last = std::to_string(static_cast<long long>(read.size()) - 1);
+  return "QA 1 " + last + " 1 " + last;
+}
+
+// The consensus qualities as the BQ record gives them back: pad columns after
+// the last value written get no entry.
+inline std::vector<int> ReadableQualities(const Contig& contig) {
+  const std::vector<int>& values = contig.mConsensusQuality;
+  std::size_t end = values.size();
+  while (end > 0 && end - 1 < contig.Sequence::size() && contig[end - 1] == '*') --end;
+  return std::vector<int>(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(end));
+}
+
+}  // namespace detail
+
+// Where a contig written with WriteAce and read back differs from the contig
+// written, as text; empty when it reads back as written. The CO counts are
+// those the block states (what the contig holds), a read without an AF
+// entry comes back at align start 1 and 'U', one without a stored QA line
+// with the default line, and pad columns after the last quality value get no
+// quality entry.
+inline std::string ReadBackDifference(const Contig& written, const Contig& back) {
+  using namespace detail;
+  if (back.mName != written.mName) return "name";
+  if (Text(back) != Text(written)) return "consensus";
+  if (back.mConsensusQuality != ReadableQualities(written)) {
+    const std::vector<int> a = ReadableQualities(written);
+    const std::vector<int>& b = back.mConsensusQuality;
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    return "consensus qualities: " + std::to_string(a.size()) + " written, " +
+           std::to_string(b.size()) + " read back, first difference at " + std::to_string(i);
+  }
+  if (back.mNumPaddedBases != written.size() ||
+      back.mNumReads != static_cast<int>(written.mReads.size()) ||
+      back.mNumBaseSeqs != static_cast<int>(written.mBaseSegments.size()))
+    return "CO counts";
+  if (back.mBaseSegments.size() != written.mBaseSegments.size()) return "base segment count";
+  for (std::size_t s = 0; s < written.mBaseSegments.size(); ++s) {
+    const BaseSegment& a = written.mBaseSegments[s];
+    const BaseSegment& b = back.mBaseSegments[s];
+    if (a.mStart != b.mStart || a.mEnd != b.mEnd || a.mReadName != b.mReadName)
+      return "base segment " + std::to_string(s);
+  }
+  if (back.mReads.size() != written.mReads.size()) return "read count";
+  if (back.mAlignStart.size() != back.mReads.size() ||
+      back.mComplement.size() != back.mReads.size() || back.mQALines.size() != back.mReads.size())
+    return "per-read arrays";
+  for (std::size_t r = 0; r < written.mReads.size(); ++r) {
+    const std::string which = "read " + std::to_string(r) + ": ";
+    const Sequence& a = written.mReads[r];
+    const Sequence& b = back.mReads[r];
+    if (a.mName != b.mName) return which + "name";
+    if (Text(a) != Text(b)) return which + "bases";
+    if (a.mDescription != b.mDescription) return which + "description";
+    // A read without an AF entry is written at column 1, uncomplemented.
+    const int start = r < written.mAlignStart.size() ? written.mAlignStart[r] : 1;
+    const char flag = r < written.mComplement.size() ? written.mComplement[r] : '\0';
+    if (back.mAlignStart[r] != start) return which + "align start";
+    if (back.mComplement[r] != (flag == '\0' ? 'U' : flag)) return which + "flag";
+    const std::string qa = r < written.mQALines.size() ? written.mQALines[r] : DefaultQALine(a);
+    if (back.mQALines[r] != qa) return which + "QA line";
+  }
+  return "";
 }
 
 }  // namespace contigcompare

@@ -38,6 +38,13 @@ inline void AddRead(Contig& contig, const HandRead& layout) {
   contig.RecordTemplateInfo(static_cast<int>(index));
 }
 
+// A read of 'A's on 0-based consensus columns first..last.
+inline HandRead ReadOn(const std::string& name, int first, int last, char complement = 'U',
+                       const std::string& description = "") {
+  return {name, first + 1, std::string(static_cast<std::size_t>(last - first + 1), 'A'), complement,
+          description};
+}
+
 inline Contig MakeContig(const std::string& consensus, const std::vector<HandRead>& reads) {
   Contig contig;
   contig.ConcatenateString(consensus);
@@ -50,6 +57,13 @@ inline SequenceQuality MakeQuality(const std::vector<int>& values) {
   SequenceQuality q;
   q.assign(values.begin(), values.end());
   return q;
+}
+
+// The contig names of an assembly, in index order.
+inline std::vector<std::string> ContigNames(const AceFile& ace) {
+  std::vector<std::string> names;
+  for (const Contig& contig : ace) names.push_back(contig.mName);
+  return names;
 }
 
 // Every contig of an ACE file, read through the streaming reader.

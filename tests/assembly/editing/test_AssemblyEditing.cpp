@@ -11,6 +11,7 @@
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
 
+using handmade::ContigNames;
 using handmade::HandRead;
 using handmade::MakeContig;
 using std::string;
@@ -39,12 +40,6 @@ Contig WithReads(const string& name, int reads, int columns = 100) {
   return contig;
 }
 
-vector<string> Names(const AceFile& ace) {
-  vector<string> names;
-  for (const Contig& contig : ace) names.push_back(contig.mName);
-  return names;
-}
-
 vector<string> RecordNames(const vector<TemplateInfo>& records) {
   vector<string> names;
   for (const TemplateInfo& record : records) names.push_back(record.mName);
@@ -67,10 +62,10 @@ TEST(PrefixContigs, PutsTheTextBeforeEveryContigNameAndNowhereElse) {
   ace.push_back(WithReads("c1", 1));
   ace.push_back(WithReads("c2", 1));
   ace.PrefixContigs("x_");
-  EXPECT_EQ(Names(ace), (vector<string>{"x_c1", "x_c2"}));
+  EXPECT_EQ(ContigNames(ace), (vector<string>{"x_c1", "x_c2"}));
   EXPECT_EQ(ace[0].mReads[0].mName, "c1.0");
   ace.PrefixContigs("");
-  EXPECT_EQ(Names(ace), (vector<string>{"x_c1", "x_c2"}));
+  EXPECT_EQ(ContigNames(ace), (vector<string>{"x_c1", "x_c2"}));
 }
 
 // ---- Removing a contig ----------------------------------------------------------------
@@ -86,7 +81,7 @@ TEST(RemoveContig, TakesTheContigAndItsQualityRecordAndLowersTheASCounts) {
   ace.CleanInitFromContigs();
 
   ace.RemoveContig(1);
-  EXPECT_EQ(Names(ace), (vector<string>{"c0", "c2"}));
+  EXPECT_EQ(ContigNames(ace), (vector<string>{"c0", "c2"}));
   ASSERT_EQ(ace.mContigQualities.size(), 2u);
   EXPECT_EQ(ace.mContigQualities[0].mName, "q0");
   EXPECT_EQ(ace.mContigQualities[1].mName, "q2");
@@ -112,7 +107,7 @@ TEST(RemoveContig, WithoutAQualityRecordLeavesTheRecordsAsTheyAre) {
 
   ace.mContigQualities.push_back(NamedQuality("q0"));
   ace.RemoveContig(1);  // record 1 does not exist
-  EXPECT_EQ(Names(ace), vector<string>{"c1"});
+  EXPECT_EQ(ContigNames(ace), vector<string>{"c1"});
   ASSERT_EQ(ace.mContigQualities.size(), 1u);
   EXPECT_EQ(ace.mContigQualities[0].mName, "q0");
 }
@@ -129,7 +124,7 @@ TEST(RemoveContig, AnIndexOutsideTheAssemblyIsReportedAndChangesNothing) {
     ace.RemoveContig(index);
     EXPECT_EQ(err.Text(),
               "ERROR: RemoveContig given contig " + std::to_string(index) + " out of 2\n");
-    EXPECT_EQ(Names(ace), (vector<string>{"c0", "c1"}));
+    EXPECT_EQ(ContigNames(ace), (vector<string>{"c0", "c1"}));
     EXPECT_EQ(ace.mContigQualities.size(), 1u);
     EXPECT_EQ(ace.mNumContigs, 2);
     EXPECT_EQ(ace.mNumReads, 2);

@@ -23,6 +23,7 @@
 
 using handmade::HandRead;
 using handmade::MakeContig;
+using handmade::ReadOn;
 using std::string;
 using std::vector;
 using testsupport::StreamCapture;
@@ -30,11 +31,6 @@ using testsupport::StreamCapture;
 namespace {
 
 string Bases(int n) { return string(static_cast<std::size_t>(n), 'A'); }
-
-// A read on 0-based columns first..last.
-HandRead On(const string& name, int first, int last, char flag = 'U', const string& ds = "") {
-  return {name, first + 1, Bases(last - first + 1), flag, ds};
-}
 
 // Fills the template cache, as the template span does.
 void RefreshTemplates(Contig& c) {
@@ -73,7 +69,8 @@ TEST(FindConsensusChangePoints, ColumnsOfTheNamedReadsClampedToTheConsensus) {
       {0, {"mid"}, -1, -1, ""},
   };
   for (const auto& k : cases) {
-    Contig c = Indexed(Bases(k.columns), {On("mid", 3, 8), On("left", -2, 4), On("right", 15, 30)});
+    Contig c = Indexed(Bases(k.columns),
+                       {ReadOn("mid", 3, 8), ReadOn("left", -2, 4), ReadOn("right", 15, 30)});
     int first = 99, last = 99;
     vector<string> names = k.names;
     StreamCapture err(std::cerr);
@@ -101,8 +98,8 @@ TEST(FindReadSets, EachReadGoesToOneSetByItsColumnsAndMate) {
   };
   for (const auto& k : cases) {
     // The mate lies right of everything, 'C' for a good pair and 'U' for a bad one.
-    Contig c = Indexed(Bases(60), {On("x", k.first, k.last, 'U', "TEMPLATE: t"),
-                                   On("mate", 40, 49, k.goodMate ? 'C' : 'U', "TEMPLATE: t")});
+    Contig c = Indexed(Bases(60), {ReadOn("x", k.first, k.last, 'U', "TEMPLATE: t"),
+                                   ReadOn("mate", 40, 49, k.goodMate ? 'C' : 'U', "TEMPLATE: t")});
     vector<string> left{"stale"}, middle, right;
     StreamCapture err(std::cerr);
     c.FindReadSets(10, 20, left, middle, right);
@@ -116,8 +113,8 @@ TEST(FindReadSets, EachReadGoesToOneSetByItsColumnsAndMate) {
 
 // The mate answer comes from the template cache as it stands.
 TEST(FindReadSets, AStaleCacheDecides) {
-  Contig c = MakeContig(
-      Bases(60), {On("x", 5, 12, 'U', "TEMPLATE: t"), On("mate", 40, 49, 'C', "TEMPLATE: t")});
+  Contig c = MakeContig(Bases(60), {ReadOn("x", 5, 12, 'U', "TEMPLATE: t"),
+                                    ReadOn("mate", 40, 49, 'C', "TEMPLATE: t")});
   c.RebuildTemplateInfo();
   vector<string> left, middle, right;
   c.FindReadSets(10, 20, left, middle, right);
@@ -128,7 +125,7 @@ TEST(FindReadSets, AStaleCacheDecides) {
 }
 
 TEST(FindReadSets, OneListGivenTwiceIsReported) {
-  Contig c = Indexed(Bases(40), {On("a", 0, 5), On("b", 12, 15), On("c", 25, 30)});
+  Contig c = Indexed(Bases(40), {ReadOn("a", 0, 5), ReadOn("b", 12, 15), ReadOn("c", 25, 30)});
   vector<string> shared, right;
   StreamCapture err(std::cerr);
   c.FindReadSets(10, 20, shared, shared, right);
@@ -162,8 +159,8 @@ namespace {
 // Thirty 'A' columns; r0 on 0..9, r1 on 5..14, r2 on 15..29, r3 on 20..29,
 // every read base of quality 30.
 Contig ThirtyColumns() {
-  Contig c =
-      MakeContig(Bases(30), {On("r0", 0, 9), On("r1", 5, 14), On("r2", 15, 29), On("r3", 20, 29)});
+  Contig c = MakeContig(Bases(30), {ReadOn("r0", 0, 9), ReadOn("r1", 5, 14), ReadOn("r2", 15, 29),
+                                    ReadOn("r3", 20, 29)});
   c.mName = "c";
   c.mConsensusQuality = handmade::MakeQuality(vector<int>(30, 30));
   for (const Sequence& read : c.mReads)
@@ -298,9 +295,10 @@ TEST(SplitContig, WithNothingToMoveOnlyRenames) {
 TEST(RemoveTails, ReadsReachingOutWithoutAGoodMateGoOnce) {
   // a = 10, b = 20. "long" covers 5..30 without a mate; "mated" reaches left
   // of a with a good mate; "inside" lies between; "dup" is named twice.
-  Contig c = Indexed(
-      Bases(60), {On("long", 5, 30), On("mated", 2, 12, 'U', "TEMPLATE: t"), On("inside", 11, 19),
-                  On("dup", 15, 25), On("dup", 12, 14), On("mate", 40, 49, 'C', "TEMPLATE: t")});
+  Contig c =
+      Indexed(Bases(60), {ReadOn("long", 5, 30), ReadOn("mated", 2, 12, 'U', "TEMPLATE: t"),
+                          ReadOn("inside", 11, 19), ReadOn("dup", 15, 25), ReadOn("dup", 12, 14),
+                          ReadOn("mate", 40, 49, 'C', "TEMPLATE: t")});
   c.mConsensusQuality = handmade::MakeQuality(vector<int>(60, 9));
   for (const Sequence& read : c.mReads)
     c.mReadQuality.push_back(handmade::MakeQuality(vector<int>(read.size(), 30)));
