@@ -322,10 +322,12 @@ class Editor {
     Piece right{Contig(), piece.stage, false};
     piece.contig.SplitContig(a, a + mIn.ConsumeIntegralInRange(0, 100), middle.contig,
                              right.contig);
-    if (piece.stage &&
-        piece.contig.mReads.size() + middle.contig.mReads.size() + right.contig.mReads.size() !=
-            reads)
-      Fail("split lost or doubled reads", piece.contig);
+    const std::size_t kept = piece.contig.mReads.size();
+    if (piece.stage && kept + middle.contig.mReads.size() + right.contig.mReads.size() != reads)
+      Fail("split: " + std::to_string(reads) + " reads became " + std::to_string(kept) + " + " +
+               std::to_string(middle.contig.mReads.size()) + " + " +
+               std::to_string(right.contig.mReads.size()),
+           piece.contig);
     Check(middle);
     Check(right);
     mPieces.push_back(std::move(middle));

@@ -22,15 +22,23 @@ bool IsItself(const Contig& contig, const Contig& newContig) {
 
 // The named reads copied into newContig, whose smallest align start becomes
 // 0 (its leftmost read starts one column before the new consensus), and the
-// consensus resized to reach the last read column; returns that column.
-int TakeReads(Contig& contig, const std::vector<std::string>& names, Contig& newContig) {
-  for (const std::string& name : names) contig.CopyRead(newContig, name);
+// consensus resized to reach the last read column, `end`. Returns the names
+// that were copied: a name the read-name index lacks is not copied, and is
+// not removed afterwards either (once the first removal rebuilt the index it
+// would be found there, and the read would be lost to both contigs).
+std::vector<std::string> TakeReads(Contig& contig, const std::vector<std::string>& names,
+                                   Contig& newContig, int& end) {
+  std::vector<std::string> copied;
+  for (const std::string& name : names) {
+    if (contig.mReadIdxMap.find(name) != contig.mReadIdxMap.end()) copied.push_back(name);
+    contig.CopyRead(newContig, name);
+  }
   int minStart = 0;
   int maxStart = 0;
   newContig.FixupAlignStarts(0, minStart, maxStart);
-  const int end = editing::LastReadColumn(newContig);
+  end = editing::LastReadColumn(newContig);
   editing::ResizeConsensus(newContig, end + 1);
-  return end;
+  return copied;
 }
 
 void SetCounts(Contig& contig) {
@@ -56,7 +64,8 @@ void Contig::SplitContigRight(std::vector<std::string>& names, Contig& newContig
   int last = 0;
   FindConsensusChangePoints(names, first, last);
 
-  const int end = TakeReads(*this, names, newContig);
+  int end = 0;
+  const std::vector<std::string> copied = TakeReads(*this, names, newContig, end);
   newContig.ComputeConsensus(0, end);
   SetCounts(newContig);
   std::cout << newContig.mName << "\tNewC size=" << newContig.size()
@@ -64,7 +73,7 @@ void Contig::SplitContigRight(std::vector<std::string>& names, Contig& newContig
   newContig.ComputeSyntheticBS();
   editing::WriteDebugCopy(newContig);
 
-  editing::RemoveReadsInOrder(*this, names);
+  editing::RemoveReadsInOrder(*this, copied);
   SetCounts(*this);
   std::cout << mName << "\tsize=" << size() << " NumReads: " << mReads.size() << std::endl;
   RecomputeFrom(*this, first);
@@ -76,13 +85,13 @@ void Contig::SplitContigRight(std::vector<std::string>& remove, std::vector<std:
                               int from, int, Contig& newContig) {
   if (IsItself(*this, newContig)) return;
   newContig.mName = mName + "A";
-  const int end = TakeReads(*this, move, newContig);
+  int end = 0;
+  std::vector<std::string> removed = TakeReads(*this, move, newContig, end);
   std::cout << "newRight=" << end << std::endl;
   newContig.ComputeConsensus(0, end);
   SetCounts(newContig);
   newContig.ComputeSyntheticBS();
 
-  std::vector<std::string> removed = move;
   removed.insert(removed.end(), remove.begin(), remove.end());
   editing::RemoveReadsInOrder(*this, removed);
   SetCounts(*this);

@@ -237,6 +237,35 @@ TEST(SplitContigRight, TheSecondFormNamesThePieceMovesOneListAndDropsTheOther) {
   EXPECT_EQ(c.mNumPaddedBases, 30);
 }
 
+// A read that the index lacks (appended reads never enter it) cannot be
+// copied; it is not removed either, though the index rebuilt by the first
+// removal would find it: the read stays instead of being lost to both.
+TEST(SplitContigRight, AReadThatCouldNotBeCopiedStays) {
+  for (int form = 0; form < 2; ++form) {
+    Contig c = ThirtyColumns();
+    SequenceVector appended;
+    appended.push_back(handmade::MakeSequence("AAAA", "new"));
+    vector<int> starts{25};
+    c.AddReadsNoBS(appended, starts);
+    c.mReadQuality.resize(5);
+    Contig piece;
+    piece.mName = "cR";
+    vector<string> names{"new", "r2", "r3"}, none;
+    StreamCapture out(std::cout);
+    StreamCapture err(std::cerr);
+    if (form == 0) {
+      c.SplitContigRight(names, piece);
+    } else {
+      c.SplitContigRight(none, names, 15, 0, piece);
+    }
+    EXPECT_EQ(out.Text().substr(0, out.Text().find('\n') + 1), "Can't move new Doesn't exist.\n");
+    vector<string> kept;
+    for (const Sequence& read : c.mReads) kept.push_back(read.mName);
+    EXPECT_EQ(kept, (vector<string>{"r0", "r1", "new"})) << form;
+    EXPECT_EQ(piece.mReads.size(), 2u);
+  }
+}
+
 TEST(SplitContigRight, NewContigBeingItselfChangesNothing) {
   for (int form = 0; form < 2; ++form) {
     Contig c = ThirtyColumns();
@@ -336,7 +365,11 @@ struct Outcome {
 void PlainSplitContigRight(Contig& c, vector<string> names, Contig& piece) {
   int first = 0, last = 0, minStart = 0, maxStart = 0;
   c.FindConsensusChangePoints(names, first, last);
-  for (const string& name : names) c.CopyRead(piece, name);
+  vector<string> copied;
+  for (const string& name : names) {
+    if (c.mReadIdxMap.find(name) != c.mReadIdxMap.end()) copied.push_back(name);
+    c.CopyRead(piece, name);
+  }
   piece.FixupAlignStarts(0, minStart, maxStart);
   int end = 0;
   for (std::size_t r = 0; r < piece.mReads.size(); ++r)
@@ -349,7 +382,7 @@ void PlainSplitContigRight(Contig& c, vector<string> names, Contig& piece) {
   std::cout << piece.mName << "\tNewC size=" << piece.size() << " NumReads: " << piece.mReads.size()
             << std::endl;
   piece.ComputeSyntheticBS();
-  for (const string& name : names) c.RemoveRead(name);
+  for (const string& name : copied) c.RemoveRead(name);
   c.mNumPaddedBases = c.size();
   c.mNumReads = static_cast<int>(c.mReads.size());
   std::cout << c.mName << "\tsize=" << c.size() << " NumReads: " << c.mReads.size() << std::endl;
