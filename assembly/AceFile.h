@@ -354,6 +354,9 @@ class AceFile : public std::vector<Contig> {
   // The reader reads no further: it has reported the end (-1), met a CO
   // record beyond the AS contig count, or been closed.
   bool mInputEnded = false;
+  // The most bytes of text the input being parsed can give, 0 while unknown.
+  // Room reserved from the counts a file announces stays within it.
+  std::uint64_t mInputLimit = 0;
 
   AceFile() = default;
   AceFile(const AceFile&) = delete;
@@ -392,7 +395,9 @@ class AceFile : public std::vector<Contig> {
   // Sizes the contig vector to `contigs` slots: `fresh` makes every slot a
   // default contig, otherwise the contigs held at lower indexes stay. False,
   // with the contigs unchanged and a line on standard error that begins with
-  // `reader`, when that many contigs cannot be held.
+  // `reader`, when that many contigs cannot be held, or when the input
+  // (mInputLimit) cannot hold that many CO records of 3 bytes ("CO" and a
+  // line feed).
   bool HoldAnnouncedContigs(int contigs, bool fresh, const std::string& reader);
 
   // reading/StreamingReader.cpp: the file batch by batch.
@@ -407,6 +412,8 @@ class AceFile : public std::vector<Contig> {
   // Read(is), naming `reader` in its messages; false when the AS line
   // announced more contigs than can be held, and nothing was read.
   bool ReadAceText(std::istream& is, const std::string& reader);
+  // ReadAceText within the bound of its input.
+  bool ReadWholeText(std::istream& is, const std::string& reader);
   // The file, then index, qualities forced to fit, trims and statistics.
   void Read(const std::string& path);
   // The file, then index, the caller's read qualities, trims and statistics.

@@ -11,6 +11,7 @@ set(ORBISK_ASSEMBLY_SOURCES
   ${PROJECT_SOURCE_DIR}/assembly/reading/AssemblyFileSearch.cpp
   ${PROJECT_SOURCE_DIR}/assembly/reading/ConsensusParsers.cpp
   ${PROJECT_SOURCE_DIR}/assembly/reading/ContigChain.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/reading/InputChecks.cpp
   ${PROJECT_SOURCE_DIR}/assembly/reading/PlacementParsers.cpp
   ${PROJECT_SOURCE_DIR}/assembly/reading/QualityFileReader.cpp
   ${PROJECT_SOURCE_DIR}/assembly/reading/ReadSectionParser.cpp

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 
@@ -11,6 +12,20 @@ int FileSize(const std::string& name) {
   struct stat status {};
   if (stat(name.c_str(), &status) != 0) return -1;
   return status.st_size > INT_MAX ? INT_MAX : static_cast<int>(status.st_size);
+}
+
+std::uint64_t MostTextBytes(const std::string& name) {
+  struct stat status {};
+  if (stat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0) return 0;
+  const auto size = static_cast<std::uint64_t>(status.st_size);
+  // Deflate turns no fewer than 1 byte into at most 1032; the gzip signature
+  // is what the stream goes by, whatever the name.
+  constexpr std::uint64_t kDeflateMaxExpansion = 1032;
+  std::ifstream in(name, std::ios::binary);
+  char start[2] = {};
+  const bool gzip = in.read(start, 2) && start[0] == '\x1f' && start[1] == '\x8b';
+  if (!gzip) return size;
+  return size > UINT64_MAX / kDeflateMaxExpansion ? UINT64_MAX : size * kDeflateMaxExpansion;
 }
 
 bool FileExists(const std::string& name) {

@@ -2,6 +2,7 @@
 // lists, and an input stream that finds a file with or without ".gz".
 #pragma once
 
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,12 @@
 // Size in bytes from the file status (clamped to the int range), or -1 when
 // the status cannot be read.
 int FileSize(const std::string& name);
+
+// The most bytes of text that reading the file through an igzstream can
+// give: the size of a plain file, or for gzip data its size times deflate's
+// largest expansion (1032 to 1). 0 when that is unknown: the status cannot
+// be read, the file is empty or not a regular file (a FIFO is never opened).
+std::uint64_t MostTextBytes(const std::string& name);
 
 // True when the file's status-change date, in local time, lies after the
 // given date (month 1..12, day 1..31); false for the same date or when the

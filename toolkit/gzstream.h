@@ -44,6 +44,8 @@ class gzstreambuf : public std::streambuf {
 
   // Stream whose state records damaged or unreadable data (see underflow).
   void SetOwner(std::ios* owner) { mOwner = owner; }
+  // The name of the file last opened, for messages about it.
+  const std::string& name() const { return mName; }
 
   // Next character (0..255) or EOF; refills keep up to 4 put-back characters.
   // Damaged, truncated or unreadable data ends the input like EOF, but is

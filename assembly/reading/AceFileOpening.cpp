@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iostream>
 #include <new>
 #include <stdexcept>
@@ -25,6 +26,15 @@ bool CanHold(int contigs) {
   return contigs * perContig <= 0.5 * static_cast<double>(pages) * pageSize;
 }
 
+// Whether an input of `limit` bytes of text (0: unknown) can hold `contigs`
+// CO records. The shortest is "CO" and a line feed, the last one may lack
+// the line feed: a damaged AS line announcing millions in a small file is
+// refused before its slots are built.
+bool InputCanHold(int contigs, std::uint64_t limit) {
+  constexpr std::uint64_t kShortestCORecord = 3;
+  return limit == 0 || static_cast<std::uint64_t>(contigs) <= limit / kShortestCORecord + 1;
+}
+
 }  // namespace
 
 bool AceFile::OpenAceInput(igzstream& input, const std::string& path) {
@@ -45,7 +55,7 @@ AceFile::ASCounts AceFile::ReadASCounts(std::istream& is) {
 }
 
 bool AceFile::HoldAnnouncedContigs(int contigs, bool fresh, const std::string& reader) {
-  bool held = CanHold(contigs);
+  bool held = InputCanHold(contigs, mInputLimit) && CanHold(contigs);
   if (held) {
     try {
       if (fresh) {

@@ -4,6 +4,7 @@
 
 #include "AceFile.h"
 #include "CLibraryAdditions.h"
+#include "InputChecks.h"
 #include "IntegerFields.h"
 #include "ParseUtils.h"
 #include "ReadArrays.h"
@@ -38,9 +39,8 @@ std::string AceFile::ParseCO(std::istream& is, std::string& line, int& contig) {
   c.mNumPaddedBases = GetNextInteger(line, next, next);
   c.mNumReads = GetNextInteger(line, next, next);
   c.mNumBaseSeqs = GetNextInteger(line, next, next);
-  // Room for the announced consensus, within a bound against damaged counts.
-  constexpr int kMaxReserve = 1 << 24;
-  if (c.mNumPaddedBases > 0) c.reserve(std::min(c.mNumPaddedBases, kMaxReserve));
+  // Room for the announced consensus, within what the input can give.
+  const std::size_t room = inputchecks::ReserveAnnounced(c, c.mNumPaddedBases, mInputLimit);
 
   while (true) {
     if (!GetLine(is, line)) {
@@ -51,6 +51,7 @@ std::string AceFile::ParseCO(std::istream& is, std::string& line, int& contig) {
     c.ConcatenateString(line);
     if (is.eof()) break;
   }
+  inputchecks::ReleaseUnfilledRoom(c, room);
   if (c.mNumPaddedBases != c.size()) {
     std::cerr << "WARNING: PaddedBases = " << c.mNumPaddedBases << " C.mConsensus.size=" << c.size()
               << std::endl;

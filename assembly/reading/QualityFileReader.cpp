@@ -11,6 +11,7 @@
 
 #include "AceFile.h"
 #include "CLibraryAdditions.h"
+#include "InputChecks.h"
 #include "IntegerFields.h"
 #include "ParseUtils.h"
 
@@ -75,25 +76,30 @@ namespace {
 
 // Hands each record of the file that holds values to `take`, in file order,
 // until after a record the stream has ended or failed. A record without
-// values is passed over.
+// values is passed over. A reading that stopped at an over-long line is
+// reported as `operation` on the file.
 template <typename Take>
-void ForEachRecordWithValues(AceFile& reader, std::istream& is, Take take) {
+void ForEachRecordWithValues(AceFile& reader, std::istream& is, const char* operation, Take take) {
   readbuf[0] = '^';
   SequenceQuality record;
   do {
     if (reader.GetNextQuality(is, record)) take(record);
   } while (!is.eof() && !is.fail());
+  if (inputchecks::StoppedAtLongLine(is)) {
+    const std::string name = inputchecks::InputName(is);
+    inputchecks::ReportLongLineStop(name.empty() ? operation : operation + (": " + name));
+  }
 }
 
 }  // namespace
 
 void AceFile::GetReadsQuality(std::istream& is) {
   SizeReadQualities();
-  ForEachRecordWithValues(*this, is,
+  ForEachRecordWithValues(*this, is, "AceFile::GetReadsQuality",
                           [this](const SequenceQuality& record) { AttachReadQuality(record); });
 }
 
 void AceFile::CacheReadsQuality(std::istream& is, QualityRecordCache& cache) {
-  ForEachRecordWithValues(*this, is,
+  ForEachRecordWithValues(*this, is, "AceFile::CacheReadsQuality",
                           [&cache](const SequenceQuality& record) { cache.Keep(record); });
 }

@@ -1,30 +1,27 @@
 // Parser of a contig's read section: per read an RD line with the padded
 // read, then its QA and DS lines, with tag blocks and other lines between.
-#include <algorithm>
+#include <cstdint>
 #include <iostream>
 
 #include "AceFile.h"
 #include "CLibraryAdditions.h"
+#include "InputChecks.h"
 #include "ParseUtils.h"
 #include "ReadArrays.h"
 
 namespace {
 
 // Appends the read's lines up to a whitespace-only line, which is consumed,
-// or the end of the input.
-void ReadBases(std::istream& is, std::string& line, Sequence& read) {
+// or the end of the input. The padded base count of the RD line reserves
+// room first, within what the input can give.
+void ReadBases(std::istream& is, std::string& line, int announced, std::uint64_t inputLimit,
+               Sequence& read) {
+  const std::size_t room = inputchecks::ReserveAnnounced(read, announced, inputLimit);
   while (GetLine(is, line) && !ContainsOnlyWS(line)) {
     read.ConcatenateString(line);
-    if (is.eof()) return;
+    if (is.eof()) break;
   }
-}
-
-// Room for the padded bases that the RD line announces, within a bound so
-// that a damaged count cannot demand much memory.
-void ReserveAnnounced(Sequence& read, const std::string& line, int next) {
-  constexpr int kMaxReserve = 1 << 20;
-  const int announced = GetNextInteger(line, next, next);
-  if (announced > 0) read.reserve(std::min(announced, kMaxReserve));
+  inputchecks::ReleaseUnfilledRoom(read, room);
 }
 
 // The DS text: everything after the first blank, the whole line without one.
@@ -49,9 +46,9 @@ std::string AceFile::ParseRD(std::istream& is, std::string& line, int& contig) {
       Sequence& r = readarrays::StartRead(c, read);
       int next = 0;
       r.mName = GetNextWSDelimitedString(line, 2, next);
-      ReserveAnnounced(r, line, next);
+      const int announced = GetNextInteger(line, next, next);
       awaitingDS = true;
-      ReadBases(is, line, r);
+      ReadBases(is, line, announced, mInputLimit, r);
     } else if (ContainsWSPadded(line, "DS")) {
       if (awaitingDS) {
         c.mReads[read].mDescription = Description(line);

@@ -6,10 +6,33 @@
 #include <iostream>
 
 #include "AceFile.h"
+#include "FileUtils.h"
+#include "InputChecks.h"
 
 namespace {
 
 constexpr long long kBatchReads = 249;
+
+// Says so when the file ended before the contigs of its AS line, or in a
+// contig before the reads of its CO line, or when its reading stopped at an
+// over-long line; the batch results stay as they are.
+void ReportEarlyEnd(AceFile& ace) {
+  const std::string name = inputchecks::InputName(ace.mStream);
+  if (inputchecks::StoppedAtLongLine(ace.mStream))
+    inputchecks::ReportLongLineStop("AceFile::ReadContigBatch: " + name);
+  if (ace.mNextContig < ace.mNumContigs) {
+    std::cerr << "INCONSISTENT ACE FILE: " << name
+              << " ended early: Contigs seen = " << ace.mNextContig
+              << " contigs reported=" << ace.mNumContigs << std::endl;
+  }
+  if (ace.mNextContig < 1 || ace.mNextContig > ace.size()) return;
+  const Contig& last = ace[ace.mNextContig - 1];
+  const long long seen = static_cast<long long>(last.mReads.size());
+  if (seen < last.mNumReads) {
+    std::cerr << "INCONSISTENT CONTIG READS: " << name << " ended early in " << last.mName
+              << ": Reads seen=" << seen << "  reads reported=" << last.mNumReads << std::endl;
+  }
+}
 
 }  // namespace
 
@@ -23,6 +46,7 @@ int AceFile::Open(std::string path) {
   if (!OpenAceInput(mStream, path)) return -1;
   mStreamOpened = true;
   mInputEnded = false;
+  mInputLimit = MostTextBytes(path);
 
   const ASCounts counts = ReadASCounts(mStream);
   if (!HoldAnnouncedContigs(counts.contigs, false, "AceFile::Open: " + path)) {
@@ -51,6 +75,7 @@ int AceFile::ReadContigBatch() {
 
   if (!mStream.good()) {
     mInputEnded = true;
+    ReportEarlyEnd(*this);
     return -1;
   }
   return static_cast<int>(std::min<long long>(total, INT_MAX));

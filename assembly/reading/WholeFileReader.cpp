@@ -1,10 +1,12 @@
 // Whole-file ACE reader: a complete ACE stream parsed into the contig vector
 // with its counts checked, and the entries that read a file by name and then
 // build the read-name index, quality records, trims and statistics.
+#include <cstdint>
 #include <iostream>
 #include <utility>
 
 #include "AceFile.h"
+#include "InputChecks.h"
 
 namespace {
 
@@ -52,6 +54,15 @@ bool ContigCountAgrees(const AceFile& ace) {
 void AceFile::Read(std::istream& is) { ReadAceText(is, "AceFile::Read"); }
 
 bool AceFile::ReadAceText(std::istream& is, const std::string& reader) {
+  // The bound of this input, for this read only: a streaming reader of the
+  // same AceFile keeps its own.
+  const std::uint64_t streamingLimit = std::exchange(mInputLimit, inputchecks::InputTextLimit(is));
+  const bool read = ReadWholeText(is, reader);
+  mInputLimit = streamingLimit;
+  return read;
+}
+
+bool AceFile::ReadWholeText(std::istream& is, const std::string& reader) {
   mConsistent = true;
   const ASCounts counts = ReadASCounts(is);
   // Every slot starts as a default contig, so a second read gives the
@@ -67,6 +78,7 @@ bool AceFile::ReadAceText(std::istream& is, const std::string& reader) {
   mReadContigs.clear();
 
   if (!ParseAllContigs(*this, is)) mConsistent = false;
+  if (inputchecks::StoppedAtLongLine(is)) inputchecks::ReportLongLineStop(reader);
   // Both checks report, whatever the other found.
   const bool readsAgree = ReadCountsAgree(*this);
   const bool contigsAgree = ContigCountAgrees(*this);

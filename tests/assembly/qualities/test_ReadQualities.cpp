@@ -185,7 +185,7 @@ TEST(GetReadsQuality, HeaderOnTheLastLineWithoutLineFeedIsNeverRead) {
 
 TEST(GetReadsQuality, OverlongLineEndsTheFile) {
   // 300,000 characters before the line feed: the record keeps the values of
-  // the first 299,999 and nothing behind the line is read.
+  // the first 299,999, nothing behind the line is read, and that is said.
   std::string line;
   for (int i = 0; i < 150000; ++i) line += "1 ";
   ASSERT_EQ(line.size(), kReadBufferSize);
@@ -199,7 +199,10 @@ TEST(GetReadsQuality, OverlongLineEndsTheFile) {
   const Values a = ReadValues(ace, 0, 0);
   EXPECT_EQ(a.size(), 150000u);
   EXPECT_EQ(a.back(), 1);
-  EXPECT_EQ(messages, "a Hey tempsize=150000 idx=150000\t readsize=150001\n");
+  EXPECT_EQ(messages,
+            "a Hey tempsize=150000 idx=150000\t readsize=150001\n"
+            "AceFile::GetReadsQuality: reading stopped at a line longer than 299999 characters; "
+            "the rest of the file was not read.\n");
   EXPECT_TRUE(ace[0].mReadQuality[1].empty());
 }
 

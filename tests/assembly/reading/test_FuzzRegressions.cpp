@@ -18,8 +18,11 @@ using testheap::AllocatedBytes;
 // gigabytes (AS 3000000 took some 20 GB). An announced contig costs no more
 // than its own slot in the contig vector.
 TEST(FuzzRegressions, AnnouncedContigsCostNoMoreThanTheirSlots) {
-  const std::string path = testfiles::WriteFile("announces-many.ace", "AS 100000 0\n\n");
+  // Room in the file for that many CO records ("CO" and a line feed), so the
+  // count is not refused.
   constexpr std::size_t kAnnounced = 100000;
+  const std::string path = testfiles::WriteFile(
+      "announces-many.ace", "AS 100000 0\n" + std::string(3 * kAnnounced, '\n'));
   const std::size_t before = AllocatedBytes();
   AceFile assembly;
   ASSERT_EQ(assembly.Open(path), 0);

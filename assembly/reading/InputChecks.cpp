@@ -1,0 +1,47 @@
+#include "InputChecks.h"
+
+#include <algorithm>
+#include <exception>
+#include <iostream>
+
+#include "CLibraryAdditions.h"
+#include "FileUtils.h"
+#include "gzstream.h"
+
+namespace inputchecks {
+
+std::string InputName(std::istream& is) {
+  const auto* buffer = dynamic_cast<const gzstreambuf*>(is.rdbuf());
+  return buffer != nullptr ? buffer->name() : std::string();
+}
+
+std::uint64_t InputTextLimit(std::istream& is) {
+  const std::string name = InputName(is);
+  return name.empty() ? 0 : MostTextBytes(name);
+}
+
+std::size_t ReserveAnnounced(std::vector<char>& record, int announced, std::uint64_t inputLimit) {
+  constexpr std::uint64_t kRoomWhileUnknown = std::uint64_t{1} << 20;
+  if (announced <= 0) return 0;
+  const std::uint64_t bound = inputLimit > 0 ? inputLimit : kRoomWhileUnknown;
+  const auto room = static_cast<std::size_t>(std::min<std::uint64_t>(announced, bound));
+  try {
+    record.reserve(room);
+  } catch (const std::exception&) {  // bad_alloc, length_error: only a head start is lost
+    return 0;
+  }
+  return room;
+}
+
+void ReleaseUnfilledRoom(std::vector<char>& record, std::size_t room) {
+  if (record.size() < room) record.shrink_to_fit();
+}
+
+bool StoppedAtLongLine(const std::istream& is) { return is.fail() && !is.eof() && !is.bad(); }
+
+void ReportLongLineStop(const std::string& reader) {
+  std::cerr << reader << ": reading stopped at a line longer than " << kReadBufferSize - 1
+            << " characters; the rest of the file was not read." << std::endl;
+}
+
+}  // namespace inputchecks

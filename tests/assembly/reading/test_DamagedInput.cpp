@@ -1,0 +1,239 @@
+// Damaged and hostile ACE and quality files: a reading that stops at an
+// over-long line or at a cut is reported, and counts a file announces claim
+// no more room than the file can hold.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AceFile.h"
+#include "HeapUsage.h"
+#include "OutputCapture.h"
+#include "TestFiles.h"
+
+namespace {
+
+using testsupport::StreamCapture;
+
+// One contig with `reads` reads of 4 bases; the CO line announces `announced`.
+std::string ContigText(const std::string& name, int reads, int announced) {
+  std::ostringstream os;
+  os << "CO " << name << " 4 " << announced << " 1 U\nACGT\n\nBQ\n30 30 30 30\n\n";
+  for (int r = 0; r < reads; ++r) os << "AF " << name << "." << r << " U 1\n";
+  os << "BS 1 4 " << name << ".0\n\n";
+  for (int r = 0; r < reads; ++r)
+    os << "RD " << name << "." << r << " 4 0 0\nACGT\n\nQA 1 4 1 4\nDS CHROMAT_FILE: x\n\n";
+  return os.str();
+}
+
+const std::string kLongLine(300000, 'A');  // one character more than the line buffer holds
+
+struct StreamResult {
+  std::vector<int> batches;  // every ReadContigBatch result up to the first -1
+  int contigsRead = 0;
+  std::string messages;
+};
+
+StreamResult Stream(const std::string& path) {
+  StreamResult result;
+  AceFile ace;
+  StreamCapture err(std::cerr);
+  if (ace.Open(path) >= 0) {
+    do {
+      result.batches.push_back(ace.ReadContigBatch());
+    } while (result.batches.back() >= 0);
+    EXPECT_EQ(ace.ReadContigBatch(), -1);  // the end is reported once
+  }
+  result.contigsRead = ace.mNextContig;
+  result.messages = err.Text();
+  return result;
+}
+
+TEST(DamagedInput, StreamingReaderSaysWhereAndWhyTheFileEndedEarly) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int contigsRead;
+    std::string messages;  // PATH stands for the file's path
+  };
+  const std::string full = ContigText("c1", 3, 3) + ContigText("c2", 2, 2);
+  const std::string longLine =
+      "PATH: reading stopped at a line longer than 299999 characters; the rest of the file was "
+      "not read.\n";
+  const std::vector<Case> cases{
+      {"well-formed", "AS 2 5\n\n" + full, 2, ""},
+      {"empty file: an assembly of no contigs", "", 0, ""},
+      {"cut between contigs", "AS 3 7\n\n" + full, 2,
+       "INCONSISTENT ACE FILE: PATH ended early: Contigs seen = 2 contigs reported=3\n"},
+      {"cut inside the reads of the last contig",
+       "AS 2 6\n\n" + ContigText("c1", 3, 3) + ContigText("c2", 2, 3), 2,
+       "INCONSISTENT CONTIG READS: PATH ended early in c2: Reads seen=2  reads reported=3\n"},
+      {"over-long consensus line: the later contig is not read",
+       "AS 2 5\n\nCO c1 4 3 1 U\nAC\n" + kLongLine + "\n\n" + ContigText("c2", 2, 2), 1,
+       "WARNING: PaddedBases = 4 C.mConsensus.size=2\nAceFile::ReadContigBatch: " + longLine +
+           "INCONSISTENT ACE FILE: PATH ended early: Contigs seen = 1 contigs reported=2\n"
+           "INCONSISTENT CONTIG READS: PATH ended early in c1: Reads seen=0  reads reported=3\n"},
+      {"over-long line after the last contig", "AS 2 5\n\n" + full + kLongLine + "\n", 2,
+       "AceFile::ReadContigBatch: " + longLine},
+      {"a line of 299,999 characters is read whole",
+       "AS 1 1\n\nCO c1 4 1 1 U\nACGT\n\nBQ\n30 30 30 30\n\nAF c1.0 U 1\nBS 1 4 c1.0\n\n"
+       "RD c1.0 4 0 0\nACGT\n\nQA 1 4 1 4\nDS CHROMAT_FILE: x\n" +
+           std::string(299999, 'x') + "\n",
+       1, ""},
+  };
+  for (const Case& c : cases) {
+    for (const bool gzip : {false, true}) {
+      const std::string name = std::string("damaged") + (gzip ? ".ace.gz" : ".ace");
+      const std::string path =
+          gzip ? testfiles::WriteGzipFile(name, c.text) : testfiles::WriteFile(name, c.text);
+      std::string expected = c.messages;
+      for (std::size_t at; (at = expected.find("PATH")) != std::string::npos;)
+        expected.replace(at, 4, path);
+      const StreamResult result = Stream(path);
+      EXPECT_EQ(result.messages, expected) << c.what << (gzip ? ", gzip" : "");
+      EXPECT_EQ(result.contigsRead, c.contigsRead) << c.what;
+      // Return values stay as they were: one batch, -1 at the end.
+      EXPECT_EQ(result.batches, std::vector<int>{-1}) << c.what;
+    }
+  }
+}
+
+TEST(DamagedInput, WholeFileAndQualityReadersReportAnOverlongLine) {
+  const std::string acePath =
+      testfiles::WriteFile("long.ace", "AS 1 1\n\n" + ContigText("c1", 1, 1) + kLongLine + "\n");
+  AceFile whole;
+  {
+    StreamCapture err(std::cerr);
+    whole.Read(acePath);
+    EXPECT_EQ(err.Text(), "AceFile::Read: " + acePath +
+                              ": reading stopped at a line longer than 299999 characters; the "
+                              "rest of the file was not read.\n");
+  }
+  ASSERT_EQ(whole.size(), 1);
+  EXPECT_EQ(whole[0].mReads.size(), 1u);
+
+  // Through the gzip stream, as every caller reads quality files, the
+  // message names the file; the record behind the line is not read.
+  const std::string qualPath =
+      testfiles::WriteGzipFile("long.qual.gz", kLongLine + "\n>c1.0\n1 2 3 4\n");
+  igzstream input(qualPath.c_str());
+  StreamCapture err(std::cerr);
+  whole.GetReadsQuality(input);
+  EXPECT_EQ(err.Text(), "AceFile::GetReadsQuality: " + qualPath +
+                            ": reading stopped at a line longer than 299999 characters; the rest "
+                            "of the file was not read.\n");
+  // The read keeps the zeros that Read forced on it.
+  const std::vector<int>& values = whole[0].mReadQuality[0];
+  EXPECT_EQ(values, std::vector<int>(4, 0));
+}
+
+// ---- Announced counts bounded by the file -------------------------------------
+
+TEST(DamagedInput, ContigCountBeyondWhatTheFileHoldsIsRefused) {
+  // "AS 5000000 0" and a line feed: 13 bytes cannot hold five million CO
+  // records of 3 bytes each, nor can its gzip form at 1032 to 1.
+  struct Case {
+    std::string path;
+    int expected;
+  };
+  const std::string tiny = "AS 5000000 0\n";
+  ASSERT_EQ(tiny.size(), 13u);
+  const std::vector<Case> cases{
+      {testfiles::WriteFile("announces.ace", tiny), -1},
+      {testfiles::WriteGzipFile("announces.ace.gz", tiny), -1},
+      // As many as the file could hold: CO records of 3 bytes behind the AS line.
+      {testfiles::WriteFile("fits.ace", "AS 5 0\n" + std::string(9, '\n')), 0},
+  };
+  for (const Case& c : cases) {
+    AceFile ace;
+    const std::size_t before = testheap::AllocatedBytes();
+    StreamCapture err(std::cerr);
+    EXPECT_EQ(ace.Open(c.path), c.expected) << c.path;
+    if (c.expected < 0) {
+      EXPECT_EQ(err.Text(),
+                "AceFile::Open: " + c.path + ": cannot hold the 5000000 contigs of its AS line.\n");
+      EXPECT_EQ(ace.size(), 0);
+      EXPECT_LT(testheap::AllocatedBytes() - before, 1u << 20);
+    }
+  }
+  AceFile whole;
+  StreamCapture err(std::cerr);
+  whole.Read(cases[0].path);
+  EXPECT_EQ(err.Text(), "AceFile::Read: " + cases[0].path +
+                            ": cannot hold the 5000000 contigs of its AS line.\n");
+}
+
+// 2,000 contigs whose CO lines, or 20,000 reads whose RD lines, each announce
+// 2^31 bases (held at the int maximum) in a small file.
+std::string AnnouncingContigs() {
+  std::ostringstream os;
+  os << "AS 2000 0\n\n";
+  for (int c = 0; c < 2000; ++c) os << "CO c" << c << " 2147483648\nACGT\n\n";
+  return os.str();
+}
+
+std::string AnnouncingReads() {
+  std::ostringstream os;
+  os << "AS 1 20000\n\nCO c 4 20000 0 U\nACGT\n\nBQ\n30 30 30 30\n\nAF r0 U 1\n\n";
+  for (int r = 0; r < 20000; ++r) os << "RD r" << r << " 2147483648 0 0\nACGT\n\nDS x\n";
+  return os.str();
+}
+
+// Every record of `path` read, and none holding more room than its bases.
+bool LoadsCompletely(const std::string& path, bool reads) {
+  AceFile ace;
+  if (ace.Open(path) < 0) return false;
+  while (ace.ReadContigBatch() >= 0) {
+  }
+  if (!reads) {
+    if (ace.mNextContig != 2000) return false;
+    for (const Contig& c : ace)
+      if (c.size() != 4 || c.capacity() != 4) return false;
+    return true;
+  }
+  if (ace.size() != 1 || ace[0].mReads.size() != 20000) return false;
+  for (const Sequence& r : ace[0].mReads)
+    if (r.size() != 4 || r.capacity() != 4) return false;
+  return true;
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// LoadsCompletely in an address space of 3 GB, as `ulimit -v` sets it; the
+// exit status says whether it did. (The sanitizer runtime reserves far more
+// address space than that for itself.)
+[[noreturn]] void LoadInsideAddressSpace(const std::string& path, bool reads) {
+  constexpr rlim_t kThreeGB = rlim_t{3} << 30;
+  const rlimit limit{kThreeGB, kThreeGB};
+  setrlimit(RLIMIT_AS, &limit);
+  std::_Exit(LoadsCompletely(path, reads) ? 0 : 1);
+}
+#endif
+
+TEST(DamagedInput, AnnouncedBasesClaimNoMoreRoomThanTheFileHolds) {
+  const std::string contigs = AnnouncingContigs();
+  const std::string reads = AnnouncingReads();
+  ASSERT_LT(contigs.size(), 60000u);
+  struct Case {
+    std::string path;
+    bool reads;
+  };
+  const std::vector<Case> cases{
+      {testfiles::WriteFile("contigs.ace", contigs), false},
+      {testfiles::WriteGzipFile("contigs.ace.gz", contigs), false},
+      {testfiles::WriteFile("reads.ace", reads), true},
+      {testfiles::WriteGzipFile("reads.ace.gz", reads), true},
+  };
+  for (const Case& c : cases) {
+    StreamCapture err(std::cerr);  // the PaddedBases warnings
+    EXPECT_TRUE(LoadsCompletely(c.path, c.reads)) << c.path;
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_EXIT(LoadInsideAddressSpace(c.path, c.reads), ::testing::ExitedWithCode(0), "")
+        << c.path;
+#endif
+  }
+}
+
+}  // namespace
