@@ -3,11 +3,15 @@
 #include "VRX_wrap.h"
 
 #include <cstdint>
+#include <exception>
+#include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "JavaStrings.h"
 #include "VRX.h"
 
 namespace {
@@ -17,26 +21,49 @@ Ace* FromHandle(jlong handle) { return reinterpret_cast<Ace*>(static_cast<std::i
 
 jlong ToHandle(Ace* ace) { return static_cast<jlong>(reinterpret_cast<std::intptr_t>(ace)); }
 
-// Runs one Ace operation for an export. The handle 0 and any exception give
-// `none`: nothing may unwind into the Java virtual machine.
+// Inside a handler: one line on standard error naming the export whose
+// operation was abandoned, so that running out of memory never passes for
+// an ordinary result such as the end of a file.
+void ReportAbandoned(const char* exportName) noexcept {
+  try {
+    try {
+      throw;
+    } catch (const std::bad_alloc&) {
+      std::cerr << "ERROR: " << exportName << ": out of memory; the operation was abandoned."
+                << std::endl;
+    } catch (const std::exception& e) {
+      std::cerr << "ERROR: " << exportName << ": " << e.what() << "; the operation was abandoned."
+                << std::endl;
+    } catch (...) {
+      std::cerr << "ERROR: " << exportName << ": the operation was abandoned." << std::endl;
+    }
+  } catch (...) {  // the message itself could not be written
+  }
+}
+
+// Runs one Ace operation for the export `exportName` (its Java method name).
+// The handle 0 gives `none`; so does any exception, after its report:
+// nothing may unwind into the Java virtual machine.
 template <typename Result, typename Operation>
-Result Forward(jlong handle, Result none, Operation&& operation) noexcept {
+Result Forward(const char* exportName, jlong handle, Result none, Operation&& operation) noexcept {
   Ace* const ace = FromHandle(handle);
   if (ace == nullptr) return none;
   try {
     return static_cast<Result>(operation(*ace));
   } catch (...) {
+    ReportAbandoned(exportName);
     return none;
   }
 }
 
 template <typename Operation>
-void ForwardVoid(jlong handle, Operation&& operation) noexcept {
+void ForwardVoid(const char* exportName, jlong handle, Operation&& operation) noexcept {
   Ace* const ace = FromHandle(handle);
   if (ace == nullptr) return;
   try {
     operation(*ace);
   } catch (...) {
+    ReportAbandoned(exportName);
   }
 }
 
@@ -62,43 +89,26 @@ class JavaStringChars {
   const char* mChars;
 };
 
-// A byte as the Java char that the character results give: sign extension,
-// so 0..127 keep their code and a byte above 127 becomes 0xFF80..0xFFFF.
-jchar ToJavaChar(char c) { return static_cast<jchar>(static_cast<signed char>(c)); }
-
-// Encodes bytes so that NewStringUTF accepts them and every byte maps to the
-// same Java char as ToJavaChar gives: NUL as C0 80, bytes above 127 as the
-// three-byte form of their sign-extended char, ASCII unchanged.
-std::string ToModifiedUtf8(std::string_view text) {
-  std::string encoded;
-  encoded.reserve(text.size());
-  for (const char c : text) {
-    const jchar code = ToJavaChar(c);
-    if (code == 0) {
-      encoded += '\xC0';
-      encoded += '\x80';
-    } else if (code < 0x80) {
-      encoded += c;
-    } else {
-      encoded += static_cast<char>(0xE0 | (code >> 12));
-      encoded += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      encoded += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
-  return encoded;
-}
-
 // A new Java string, or null when there is no text or the JVM refuses it.
 jstring ToJavaString(JNIEnv* env, std::optional<std::string_view> text) {
   if (!text) return nullptr;
   return env->NewStringUTF(ToModifiedUtf8(*text).c_str());
 }
 
-// The Ace operation for a path argument; 0 without a usable path.
-template <typename Operation>
-jint WithPath(JNIEnv* env, jstring path, Operation&& operation) {
+// The Ace operation for a path argument, given the path in standard UTF-8;
+// 0 without a usable Java string. A string that names no file (an unpaired
+// surrogate, a NUL) fails as an unopenable path does: `refuse` writes the
+// operation's message with the path as it can be shown, and the result is -1.
+template <typename Refuse, typename Operation>
+jint WithPath(JNIEnv* env, jstring path, Refuse&& refuse, Operation&& operation) {
   const JavaStringChars chars(env, path);
-  return chars.get() != nullptr ? operation(chars.get()) : 0;
+  if (chars.get() == nullptr) return 0;
+  const std::optional<std::string> name = ToStandardUtf8(chars.get());
+  if (!name) {
+    refuse(ToReadableUtf8(chars.get()));
+    return -1;
+  }
+  return operation(name->c_str());
 }
 
 }  // namespace
@@ -109,6 +119,7 @@ JNIEXPORT jlong JNICALL Java_VRXJNI_new_1Ace(JNIEnv*, jclass) {
   try {
     return ToHandle(std::make_unique<Ace>().release());
   } catch (...) {
+    ReportAbandoned("new_Ace");
     return 0;
   }
 }
@@ -117,154 +128,175 @@ JNIEXPORT void JNICALL Java_VRXJNI_delete_1Ace(JNIEnv*, jclass, jlong handle) {
   try {
     std::unique_ptr<Ace>(FromHandle(handle)).reset();
   } catch (...) {
+    ReportAbandoned("delete_Ace");
   }
 }
 
 JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1size(JNIEnv*, jclass, jlong handle) {
-  return Forward(handle, jint{-1}, [](Ace& ace) { return ace.size(); });
+  return Forward("Ace_size", handle, jint{-1}, [](Ace& ace) { return ace.size(); });
 }
 
 JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1ContigNum(JNIEnv*, jclass, jlong handle) {
-  return Forward(handle, jint{-1}, [](Ace& ace) { return ace.ContigNum(); });
+  return Forward("Ace_ContigNum", handle, jint{-1}, [](Ace& ace) { return ace.ContigNum(); });
 }
 
 JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1Open(JNIEnv* env, jclass, jlong handle, jstring path) {
-  return Forward(handle, jint{0}, [&](Ace& ace) {
-    return WithPath(env, path, [&](const char* name) { return ace.Open(name); });
+  return Forward("Ace_Open", handle, jint{0}, [&](Ace& ace) {
+    return WithPath(
+        env, path,
+        [](const std::string& shown) {
+          std::cerr << "Unable to open " << shown << " as an ace file." << std::endl;
+        },
+        [&](const char* name) { return ace.Open(name); });
   });
 }
 
 JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1ReadContigBatch(JNIEnv*, jclass, jlong handle) {
-  return Forward(handle, jint{-1}, [](Ace& ace) { return ace.ReadContigBatch(); });
+  return Forward("Ace_ReadContigBatch", handle, jint{-1},
+                 [](Ace& ace) { return ace.ReadContigBatch(); });
 }
 
 JNIEXPORT void JNICALL Java_VRXJNI_Ace_1Close(JNIEnv*, jclass, jlong handle) {
-  ForwardVoid(handle, [](Ace& ace) { ace.Close(); });
+  ForwardVoid("Ace_Close", handle, [](Ace& ace) { ace.Close(); });
 }
 
 JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetNumReads(JNIEnv*, jclass, jlong handle, jint c) {
-  return Forward(handle, jint{-1}, [c](Ace& ace) { return ace.GetNumReads(c); });
+  return Forward("Ace_GetNumReads", handle, jint{-1}, [c](Ace& ace) { return ace.GetNumReads(c); });
 }
 
 JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetContigSize(JNIEnv*, jclass, jlong handle, jint c) {
-  return Forward(handle, jint{-1}, [c](Ace& ace) { return ace.GetContigSize(c); });
+  return Forward("Ace_GetContigSize", handle, jint{-1},
+                 [c](Ace& ace) { return ace.GetContigSize(c); });
 }
 
 JNIEXPORT jstring JNICALL Java_VRXJNI_Ace_1GetContigName(JNIEnv* env, jclass, jlong handle,
                                                          jint c) {
-  return Forward(handle, jstring{},
+  return Forward("Ace_GetContigName", handle, jstring{},
                  [&](Ace& ace) { return ToJavaString(env, ace.GetContigName(c)); });
 }
 
 JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetReadQuality(JNIEnv* env, jclass, jlong handle,
                                                        jstring path) {
-  return Forward(handle, jint{-1}, [&](Ace& ace) {
-    return WithPath(env, path, [&](const char* name) { return ace.GetReadQuality(name); });
+  return Forward("Ace_GetReadQuality", handle, jint{-1}, [&](Ace& ace) {
+    return WithPath(
+        env, path,
+        [](const std::string& shown) { std::cerr << "Unable to open " << shown << std::endl; },
+        [&](const char* name) { return ace.GetReadQuality(name); });
   });
 }
 
 JNIEXPORT jchar JNICALL Java_VRXJNI_Ace_1GetAlignedCharacter(JNIEnv*, jclass, jlong handle, jint c,
                                                              jint read, jint column) {
-  return Forward(handle, ToJavaChar('#'),
+  return Forward("Ace_GetAlignedCharacter", handle, ToJavaChar('#'),
                  [=](Ace& ace) { return ToJavaChar(ace.GetAlignedCharacter(c, read, column)); });
 }
 
 JNIEXPORT jstring JNICALL Java_VRXJNI_Ace_1GetAlignedCharacters(JNIEnv* env, jclass, jlong handle,
                                                                 jint c, jint from, jint to,
                                                                 jint column) {
-  return Forward(handle, jstring{}, [&](Ace& ace) {
+  return Forward("Ace_GetAlignedCharacters", handle, jstring{}, [&](Ace& ace) {
     return ToJavaString(env, ace.GetAlignedCharacters(c, from, to, column));
   });
 }
 
 JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeTemplateCoverage(JNIEnv*, jclass, jlong handle,
                                                                 jint c) {
-  ForwardVoid(handle, [c](Ace& ace) { ace.ComputeTemplateCoverage(c); });
+  ForwardVoid("Ace_ComputeTemplateCoverage", handle,
+              [c](Ace& ace) { ace.ComputeTemplateCoverage(c); });
 }
 
 JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetTemplateCoverage(JNIEnv*, jclass, jlong handle, jint i) {
-  return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetTemplateCoverage(i); });
+  return Forward("Ace_GetTemplateCoverage", handle, jint{-1},
+                 [i](Ace& ace) { return ace.GetTemplateCoverage(i); });
 }
 
 JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeBadTemplateCoverage(JNIEnv*, jclass, jlong handle,
                                                                    jint c) {
-  ForwardVoid(handle, [c](Ace& ace) { ace.ComputeBadTemplateCoverage(c); });
+  ForwardVoid("Ace_ComputeBadTemplateCoverage", handle,
+              [c](Ace& ace) { ace.ComputeBadTemplateCoverage(c); });
 }
 
 JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetBadTemplateCoverage(JNIEnv*, jclass, jlong handle,
                                                                jint i) {
-  return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetBadTemplateCoverage(i); });
+  return Forward("Ace_GetBadTemplateCoverage", handle, jint{-1},
+                 [i](Ace& ace) { return ace.GetBadTemplateCoverage(i); });
 }
 
 JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeTemplateSpan(JNIEnv*, jclass, jlong handle, jint c) {
-  ForwardVoid(handle, [c](Ace& ace) { ace.ComputeTemplateSpan(c); });
+  ForwardVoid("Ace_ComputeTemplateSpan", handle, [c](Ace& ace) { ace.ComputeTemplateSpan(c); });
 }
 
 JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetTemplateSpan(JNIEnv*, jclass, jlong handle, jint i) {
-  return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetTemplateSpan(i); });
+  return Forward("Ace_GetTemplateSpan", handle, jint{-1},
+                 [i](Ace& ace) { return ace.GetTemplateSpan(i); });
 }
 
 JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeCoverage(JNIEnv*, jclass, jlong handle, jint c) {
-  ForwardVoid(handle, [c](Ace& ace) { ace.ComputeCoverage(c); });
+  ForwardVoid("Ace_ComputeCoverage", handle, [c](Ace& ace) { ace.ComputeCoverage(c); });
 }
 
 JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetCoverage(JNIEnv*, jclass, jlong handle, jint i) {
-  return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetCoverage(i); });
+  return Forward("Ace_GetCoverage", handle, jint{-1}, [i](Ace& ace) { return ace.GetCoverage(i); });
 }
 
 JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeQuality(JNIEnv*, jclass, jlong handle, jint c) {
-  ForwardVoid(handle, [c](Ace& ace) { ace.ComputeQuality(c); });
+  ForwardVoid("Ace_ComputeQuality", handle, [c](Ace& ace) { ace.ComputeQuality(c); });
 }
 
 JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetQuality(JNIEnv*, jclass, jlong handle, jint i) {
-  return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetQuality(i); });
+  return Forward("Ace_GetQuality", handle, jint{-1}, [i](Ace& ace) { return ace.GetQuality(i); });
 }
 
 JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeHQDescrepency(JNIEnv*, jclass, jlong handle,
                                                              jint c) {
-  ForwardVoid(handle, [c](Ace& ace) { ace.ComputeHQDescrepency(c); });
+  ForwardVoid("Ace_ComputeHQDescrepency", handle, [c](Ace& ace) { ace.ComputeHQDescrepency(c); });
 }
 
 JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetHQDescrepency(JNIEnv*, jclass, jlong handle, jint i) {
-  return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetHQDescrepency(i); });
+  return Forward("Ace_GetHQDescrepency", handle, jint{-1},
+                 [i](Ace& ace) { return ace.GetHQDescrepency(i); });
 }
 
 JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeBadTemplateEndPoints(JNIEnv*, jclass, jlong handle,
                                                                     jint c) {
-  ForwardVoid(handle, [c](Ace& ace) { ace.ComputeBadTemplateEndPoints(c); });
+  ForwardVoid("Ace_ComputeBadTemplateEndPoints", handle,
+              [c](Ace& ace) { ace.ComputeBadTemplateEndPoints(c); });
 }
 
 JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetNumBadTemplates(JNIEnv*, jclass, jlong handle) {
-  return Forward(handle, jint{-1}, [](Ace& ace) { return ace.GetNumBadTemplates(); });
+  return Forward("Ace_GetNumBadTemplates", handle, jint{-1},
+                 [](Ace& ace) { return ace.GetNumBadTemplates(); });
 }
 
 JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetRStart1(JNIEnv*, jclass, jlong handle, jint i) {
-  return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetRStart1(i); });
+  return Forward("Ace_GetRStart1", handle, jint{-1}, [i](Ace& ace) { return ace.GetRStart1(i); });
 }
 
 JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetRStart2(JNIEnv*, jclass, jlong handle, jint i) {
-  return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetRStart2(i); });
+  return Forward("Ace_GetRStart2", handle, jint{-1}, [i](Ace& ace) { return ace.GetRStart2(i); });
 }
 
 JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetREnd1(JNIEnv*, jclass, jlong handle, jint i) {
-  return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetREnd1(i); });
+  return Forward("Ace_GetREnd1", handle, jint{-1}, [i](Ace& ace) { return ace.GetREnd1(i); });
 }
 
 JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetREnd2(JNIEnv*, jclass, jlong handle, jint i) {
-  return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetREnd2(i); });
+  return Forward("Ace_GetREnd2", handle, jint{-1}, [i](Ace& ace) { return ace.GetREnd2(i); });
 }
 
 JNIEXPORT void JNICALL Java_VRXJNI_Ace_1ComputeWGSBACCoverage(JNIEnv*, jclass, jlong handle,
                                                               jint c) {
-  ForwardVoid(handle, [c](Ace& ace) { ace.ComputeWGSBACCoverage(c); });
+  ForwardVoid("Ace_ComputeWGSBACCoverage", handle, [c](Ace& ace) { ace.ComputeWGSBACCoverage(c); });
 }
 
 JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetBACCoverage(JNIEnv*, jclass, jlong handle, jint i) {
-  return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetBACCoverage(i); });
+  return Forward("Ace_GetBACCoverage", handle, jint{-1},
+                 [i](Ace& ace) { return ace.GetBACCoverage(i); });
 }
 
 JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetWGSCoverage(JNIEnv*, jclass, jlong handle, jint i) {
-  return Forward(handle, jint{-1}, [i](Ace& ace) { return ace.GetWGSCoverage(i); });
+  return Forward("Ace_GetWGSCoverage", handle, jint{-1},
+                 [i](Ace& ace) { return ace.GetWGSCoverage(i); });
 }
 
 }  // extern "C"

@@ -2,6 +2,7 @@
 # and the fuzz build all compile exactly these.
 
 set(ORBISK_BINDING_SOURCES
+  ${PROJECT_SOURCE_DIR}/binding/JavaStrings.cpp
   ${PROJECT_SOURCE_DIR}/binding/VRX.cpp
   ${PROJECT_SOURCE_DIR}/binding/VRX_wrap.cpp
 )

@@ -34,6 +34,27 @@ void ReportEarlyEnd(AceFile& ace) {
   }
 }
 
+// The batch loop of ReadContigBatch.
+int ReadBatch(AceFile& ace) {
+  long long total = 0;
+  do {
+    if (ace.ParseContig(ace.mStream, ace.mLine, ace.mNextContig)) ++ace.mNextContig;
+    if (ace.mInputEnded) return -1;  // a contig beyond the AS count
+    // A pass that found no contig counts the last one again, as the batch
+    // rule has it; before the end of input that follows an unusable key.
+    if (ace.mNextContig > 0 && ace.mNextContig <= ace.size()) {
+      total += static_cast<long long>(ace[ace.mNextContig - 1].mReads.size());
+    }
+  } while (ace.mStream.good() && total <= kBatchReads);
+
+  if (!ace.mStream.good()) {
+    ace.mInputEnded = true;
+    ReportEarlyEnd(ace);
+    return -1;
+  }
+  return static_cast<int>(std::min<long long>(total, INT_MAX));
+}
+
 }  // namespace
 
 int AceFile::Open(std::string path) {
@@ -62,23 +83,14 @@ int AceFile::Open(std::string path) {
 
 int AceFile::ReadContigBatch() {
   if (!mStreamOpened || mInputEnded) return -1;
-  long long total = 0;
-  do {
-    if (ParseContig(mStream, mLine, mNextContig)) ++mNextContig;
-    if (mInputEnded) return -1;  // a contig beyond the AS count
-    // A pass that found no contig counts the last one again, as the batch
-    // rule has it; before the end of input that follows an unusable key.
-    if (mNextContig > 0 && mNextContig <= size()) {
-      total += (*this)[mNextContig - 1].mReads.size();
-    }
-  } while (mStream.good() && total <= kBatchReads);
-
-  if (!mStream.good()) {
+  try {
+    return ReadBatch(*this);
+  } catch (...) {
+    // Out of memory, say, in the middle of a contig: reading on from there
+    // would take the rest of that contig for a new one.
     mInputEnded = true;
-    ReportEarlyEnd(*this);
-    return -1;
+    throw;
   }
-  return static_cast<int>(std::min<long long>(total, INT_MAX));
 }
 
 void AceFile::Close() {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "FakeJniEnv.h"
 #include "OutputCapture.h"
 #include "ReadArrays.h"
 #include "TestFiles.h"
@@ -15,43 +17,7 @@
 
 namespace {
 
-// A JNIEnv whose three string functions are the only ones the exports may use.
-class FakeJni {
- public:
-  FakeJni() {
-    mFunctions.GetStringUTFChars = &GetStringUTFChars;
-    mFunctions.ReleaseStringUTFChars = &ReleaseStringUTFChars;
-    mFunctions.NewStringUTF = &NewStringUTF;
-    mEnv.functions = &mFunctions;
-    sCurrent = this;
-  }
-  ~FakeJni() { sCurrent = nullptr; }
-
-  JNIEnv* env() { return &mEnv; }
-  // A Java string argument holding `text`.
-  jstring Argument(std::string& text) { return reinterpret_cast<jstring>(&text); }
-
-  bool refuseChars = false;  // GetStringUTFChars fails, as when memory runs out
-  int acquired = 0;
-  int released = 0;
-  std::vector<std::string> created;  // bytes handed to NewStringUTF
-
- private:
-  static const char* JNICALL GetStringUTFChars(JNIEnv*, jstring string, jboolean*) {
-    if (sCurrent->refuseChars) return nullptr;
-    ++sCurrent->acquired;
-    return reinterpret_cast<std::string*>(string)->c_str();
-  }
-  static void JNICALL ReleaseStringUTFChars(JNIEnv*, jstring, const char*) { ++sCurrent->released; }
-  static jstring JNICALL NewStringUTF(JNIEnv*, const char* bytes) {
-    sCurrent->created.emplace_back(bytes);
-    return reinterpret_cast<jstring>(&sCurrent->created);
-  }
-
-  static inline FakeJni* sCurrent = nullptr;
-  JNINativeInterface_ mFunctions{};
-  JNIEnv mEnv{};
-};
+using testsupport::FakeJni;
 
 TemplateInfo BadPair(const std::string& name, char c1, int s1, int l1, char c2, int s2, int l2) {
   TemplateInfo info;
@@ -222,6 +188,75 @@ TEST(AceExports, PathArgumentsAreReleasedAndRefusedOnesOpenNothing) {
   EXPECT_EQ(jni.acquired, 1);
   EXPECT_EQ(jni.released, 1);
   Java_VRXJNI_Ace_1Close(jni.env(), nullptr, handle);
+  Java_VRXJNI_delete_1Ace(jni.env(), nullptr, handle);
+}
+
+// Java hands a path over as modified UTF-8; the file is named in standard
+// UTF-8. Each file holds its own AS read count, so the count tells which
+// one was opened; a file named with the modified bytes themselves is a decoy.
+TEST(AceExports, PathsFromJavaNameTheFileMeant) {
+  const std::string dir = testfiles::ScratchDir() + "/";
+  const auto withCount = [](int reads) { return "AS 1 " + std::to_string(reads) + "\n"; };
+  testfiles::WriteFile("java-\xC3\xA9.ace", withCount(11));                  // é
+  testfiles::WriteFile("java-\xE4\xB8\xAD.ace", withCount(12));              // 中
+  testfiles::WriteFile("java-\xF0\x9F\x98\x80.ace", withCount(13));          // U+1F600
+  testfiles::WriteFile("java-\xED\xA0\xBD\xED\xB8\x80.ace", withCount(99));  // its surrogates
+  const std::string replaced = "\xEF\xBF\xBD";                               // U+FFFD
+  struct Case {
+    const char* what;
+    std::string name;  // modified UTF-8, as GetStringUTFChars gives it
+    int expected;
+    std::string shown;  // the name in the message; empty when it opens
+  };
+  const std::vector<Case> cases{
+      {"two-byte character", "java-\xC3\xA9.ace", 11, ""},
+      {"three-byte character", "java-\xE4\xB8\xAD.ace", 12, ""},
+      {"character outside the BMP: a surrogate pair", "java-\xED\xA0\xBD\xED\xB8\x80.ace", 13, ""},
+      {"unpaired high surrogate", "java-\xED\xA0\xBD.ace", -1, "java-" + replaced + ".ace"},
+      {"unpaired low surrogate", "java-\xED\xB8\x80.ace", -1, "java-" + replaced + ".ace"},
+      {"surrogates in the wrong order", "java-\xED\xB8\x80\xED\xA0\xBD.ace", -1,
+       "java-" + replaced + replaced + ".ace"},
+      {"embedded NUL", "java-\xC0\x80.ace", -1, "java-" + replaced + ".ace"},
+  };
+  for (const Case& c : cases) {
+    FakeJni jni;
+    const jlong handle = Java_VRXJNI_new_1Ace(jni.env(), nullptr);
+    std::string path = dir + c.name;
+    testsupport::StreamCapture err(std::cerr);
+    EXPECT_EQ(Java_VRXJNI_Ace_1Open(jni.env(), nullptr, handle, jni.Argument(path)), c.expected)
+        << c.what;
+    const std::string message =
+        c.shown.empty() ? "" : "Unable to open " + dir + c.shown + " as an ace file.\n";
+    EXPECT_EQ(err.Text(), message) << c.what;
+    EXPECT_EQ(jni.released, jni.acquired) << c.what;
+    Java_VRXJNI_delete_1Ace(jni.env(), nullptr, handle);
+  }
+}
+
+TEST(AceExports, QualityPathsFromJavaNameTheFileMeant) {
+  FakeJni jni;
+  const jlong handle = Java_VRXJNI_new_1Ace(jni.env(), nullptr);
+  std::string acePath = testfiles::WriteFile(
+      "reads.ace",
+      "AS 1 1\n\nCO c 4 1 1 U\nACGT\n\nBQ\n30 30 30 30\n\nAF r1 U 1\nBS 1 4 r1\n\n"
+      "RD r1 4 0 0\nACGT\n\nQA 1 4 1 4\nDS x\n");
+  ASSERT_EQ(Java_VRXJNI_Ace_1Open(jni.env(), nullptr, handle, jni.Argument(acePath)), 1);
+  ASSERT_EQ(Java_VRXJNI_Ace_1ReadContigBatch(jni.env(), nullptr, handle), -1);
+  const std::string dir = testfiles::ScratchDir() + "/";
+  testfiles::WriteFile("q-\xF0\x9F\x98\x80.qual", ">r1\n40 41 42 43\n");
+
+  std::string unpaired = dir + "q-\xED\xA0\xBD.qual";
+  {
+    testsupport::StreamCapture err(std::cerr);
+    EXPECT_EQ(Java_VRXJNI_Ace_1GetReadQuality(jni.env(), nullptr, handle, jni.Argument(unpaired)),
+              -1);
+    EXPECT_EQ(err.Text(), "Unable to open " + dir + "q-\xEF\xBF\xBD.qual\n");
+  }
+  std::string pair = dir + "q-\xED\xA0\xBD\xED\xB8\x80.qual";
+  testsupport::StreamCapture err(std::cerr);
+  EXPECT_EQ(Java_VRXJNI_Ace_1GetReadQuality(jni.env(), nullptr, handle, jni.Argument(pair)), 1);
+  const std::vector<int>& values = reinterpret_cast<Ace*>(handle)->mAceFile[0].mReadQuality[0];
+  EXPECT_EQ(values, (std::vector<int>{40, 41, 42, 43}));
   Java_VRXJNI_delete_1Ace(jni.env(), nullptr, handle);
 }
 

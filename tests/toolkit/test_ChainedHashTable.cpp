@@ -14,30 +14,11 @@
 #include <utility>
 #include <vector>
 
+#include "AllocationLimit.h"
 #include "ChainedHashTable.h"
 #include "HashedContainers.h"
 
-namespace {
-
-// Allocations larger than this many bytes fail; lets a test make growth fail
-// while single nodes can still be allocated.
-std::size_t gLargestAllowedAllocation = std::numeric_limits<std::size_t>::max();
-
-}  // namespace
-
-// Kept out of line: inlined into their callers, the malloc/free pair would look
-// to the compiler like a mismatch with the built-in new and delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  if (size > gLargestAllowedAllocation) throw std::bad_alloc();
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-// The array forms too: the sanitizer runtime would serve them on its own.
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+using testsupport::gLargestAllowedAllocation;
 
 namespace {
 

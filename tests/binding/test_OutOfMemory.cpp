@@ -1,0 +1,117 @@
+// Running out of memory inside an export: one line on standard error naming
+// the export, then its none result; never a result that passes for an
+// ordinary one, such as the end of the file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "AllocationLimit.h"
+#include "FakeJniEnv.h"
+#include "OutputCapture.h"
+#include "TestFiles.h"
+#include "VRX.h"
+#include "VRX_wrap.h"
+
+namespace {
+
+using testsupport::AllocationLimit;
+using testsupport::FakeJni;
+using testsupport::StreamCapture;
+
+constexpr std::size_t kLimit = 64 * 1024;
+
+// A contig whose consensus (256 kB) outgrows the limit while it is read, and
+// a small one after it.
+std::string LargeContigFile() {
+  std::string text = "AS 2 1\n\nCO big 262144 1 1 U\n";
+  for (int i = 0; i < 4096; ++i) text += std::string(64, 'A') + "\n";
+  text += "\nBQ\n\nAF r1 U 1\nBS 1 4 r1\n\nRD r1 4 0 0\nACGT\n\nQA 1 4 1 4\nDS x\n\n";
+  text += "CO small 4 0 0 U\nACGT\n\n";
+  return text;
+}
+
+struct Fixture {
+  FakeJni jni;
+  jlong handle = Java_VRXJNI_new_1Ace(jni.env(), nullptr);
+  std::string path = testfiles::WriteFile("large.ace", LargeContigFile());
+
+  Fixture() { Java_VRXJNI_Ace_1Open(jni.env(), nullptr, handle, jni.Argument(path)); }
+  ~Fixture() { Java_VRXJNI_delete_1Ace(jni.env(), nullptr, handle); }
+  Fixture(const Fixture&) = delete;
+  Fixture& operator=(const Fixture&) = delete;
+};
+
+std::string Abandoned(const std::string& exportName) {
+  return "ERROR: " + exportName + ": out of memory; the operation was abandoned.\n";
+}
+
+TEST(OutOfMemory, AnExportSaysWhichOperationItAbandoned) {
+  struct Case {
+    const char* exportName;
+    bool afterTheBatch;  // the contigs are read, with memory, before the call
+    // Runs the export; returns its result, 0 for a void one.
+    std::function<long(Fixture&)> call;
+    long none;
+  };
+  const std::vector<Case> cases{
+      // The end of the file would be -1 too: the message tells them apart.
+      {"Ace_ReadContigBatch", false,
+       [](Fixture& f) { return Java_VRXJNI_Ace_1ReadContigBatch(f.jni.env(), nullptr, f.handle); },
+       -1},
+      {"new_Ace", false,
+       [](Fixture& f) { return static_cast<long>(Java_VRXJNI_new_1Ace(f.jni.env(), nullptr)); }, 0},
+      // 262,144 columns of coverage, or of forced contig qualities, do not fit.
+      {"Ace_ComputeCoverage", true,
+       [](Fixture& f) {
+         Java_VRXJNI_Ace_1ComputeCoverage(f.jni.env(), nullptr, f.handle, 0);
+         return 0L;
+       },
+       0},
+      {"Ace_GetReadQuality", true,
+       [](Fixture& f) {
+         std::string quality = testfiles::WriteFile("large.qual", ">r1\n1 2 3 4\n");
+         return Java_VRXJNI_Ace_1GetReadQuality(f.jni.env(), nullptr, f.handle,
+                                                f.jni.Argument(quality));
+       },
+       -1},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    if (c.afterTheBatch) {
+      ASSERT_EQ(Java_VRXJNI_Ace_1ReadContigBatch(f.jni.env(), nullptr, f.handle), -1);
+    }
+    StreamCapture err(std::cerr);
+    long result = 0;
+    {
+      AllocationLimit limit(c.exportName == std::string("new_Ace") ? sizeof(Ace) - 1 : kLimit);
+      result = c.call(f);
+    }
+    EXPECT_EQ(result, c.none) << c.exportName;
+    const std::string text = err.Text();
+    EXPECT_EQ(text.substr(text.size() - std::min(text.size(), Abandoned(c.exportName).size())),
+              Abandoned(c.exportName))
+        << text;
+    EXPECT_EQ(text.find("ERROR"), text.rfind("ERROR")) << "one line: " << text;
+  }
+}
+
+TEST(OutOfMemory, ABatchAbandonedMidContigEndsTheReading) {
+  Fixture f;
+  StreamCapture err(std::cerr);
+  {
+    AllocationLimit limit(kLimit);
+    EXPECT_EQ(Java_VRXJNI_Ace_1ReadContigBatch(f.jni.env(), nullptr, f.handle), -1);
+  }
+  // With memory back, the reader does not go on from the middle of the
+  // contig it abandoned, where it would take the rest for a new contig.
+  EXPECT_EQ(Java_VRXJNI_Ace_1ReadContigBatch(f.jni.env(), nullptr, f.handle), -1);
+  EXPECT_EQ(Java_VRXJNI_Ace_1GetContigSize(f.jni.env(), nullptr, f.handle, 1), 0);
+  EXPECT_EQ(err.Text(), Abandoned("Ace_ReadContigBatch"));
+}
+
+}  // namespace
