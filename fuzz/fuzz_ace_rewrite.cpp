@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static AceInputFiles files;
-  if (!files.Write(data, size)) return 0;
+  files.Write(data, size);
   AceFile assembly;
   assembly.mReadTrimQuality = 1;
   assembly.mMinContigLength = static_cast<int>(size % 64);

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "AceFile.h"
-#include "AceInput.h"
+#include "ScratchFile.h"
 #include "ContigComparison.h"
 #include "ReadArrays.h"
 
@@ -457,7 +457,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t scriptSize = std::min<std::size_t>(size - 1, edits * kBytesPerEdit);
   const std::size_t textSize = size - 1 - scriptSize;
   const std::string text(reinterpret_cast<const char*>(data), textSize);
-  if (AnnouncesHugeAssembly(text)) return 0;
   std::vector<Piece> pieces = Load(text);
   if (pieces.empty()) return 0;
 

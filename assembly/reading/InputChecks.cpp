@@ -17,7 +17,20 @@ std::string InputName(std::istream& is) {
 
 std::uint64_t InputTextLimit(std::istream& is) {
   const std::string name = InputName(is);
-  return name.empty() ? 0 : MostTextBytes(name);
+  if (!name.empty()) return MostTextBytes(name);
+  // Measured by seeking to the end and back; the stream's state is kept.
+  const std::ios::iostate state = is.rdstate();
+  const std::streampos here = is.tellg();
+  std::uint64_t left = 0;
+  if (here != std::streampos(-1)) {
+    is.seekg(0, std::ios::end);
+    const std::streampos end = is.tellg();
+    if (end != std::streampos(-1) && end > here) left = static_cast<std::uint64_t>(end - here);
+    is.clear();
+    is.seekg(here);
+  }
+  is.clear(state);
+  return left;
 }
 
 std::size_t ReserveAnnounced(std::vector<char>& record, int announced, std::uint64_t inputLimit) {

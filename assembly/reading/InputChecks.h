@@ -15,7 +15,9 @@ namespace inputchecks {
 // The name of the file a gzip stream reads; empty for any other stream.
 std::string InputName(std::istream& is);
 
-// MostTextBytes of that file; 0, unknown, for any other stream.
+// The most bytes of text the rest of the input can give: MostTextBytes of
+// the file of a gzip stream, the bytes left in a stream that can seek (a
+// string stream, a plain file stream), and 0, unknown, for any other.
 std::uint64_t InputTextLimit(std::istream& is);
 
 // Reserves room in `record` for the `announced` characters of a CO or RD

@@ -159,11 +159,15 @@ TEST(DamagedInput, ContigCountBeyondWhatTheFileHoldsIsRefused) {
       EXPECT_LT(testheap::AllocatedBytes() - before, 1u << 20);
     }
   }
+  // The whole-file reader, of the file and of a stream that holds its text.
   AceFile whole;
   StreamCapture err(std::cerr);
   whole.Read(cases[0].path);
+  std::istringstream text(tiny);
+  whole.Read(text);
   EXPECT_EQ(err.Text(), "AceFile::Read: " + cases[0].path +
-                            ": cannot hold the 5000000 contigs of its AS line.\n");
+                            ": cannot hold the 5000000 contigs of its AS line.\n"
+                            "AceFile::Read: cannot hold the 5000000 contigs of its AS line.\n");
 }
 
 // 2,000 contigs whose CO lines, or 20,000 reads whose RD lines, each announce

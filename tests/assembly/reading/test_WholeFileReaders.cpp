@@ -157,8 +157,9 @@ TEST(WholeFileReader, CountChecksReportAndMarkTheAssembly) {
     EXPECT_EQ(ace.mNumContigs, c.contigs) << c.what;
     EXPECT_EQ(ace.mConsistent, c.consistent) << c.what;
   }
+  // The text behind the first line has room for the 7 contigs it announces.
   AceFile ace;
-  ReadText(ace, "counts 7 and 9\n");
+  ReadText(ace, "counts 7 and 9\n" + ContigText("Contig1", 1));
   EXPECT_EQ(ace.mNumReads, 9);
 }
 
