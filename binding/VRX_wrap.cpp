@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "AbandonedOperation.h"
 #include "JavaStrings.h"
 #include "VRX.h"
 
@@ -20,26 +21,6 @@ namespace {
 Ace* FromHandle(jlong handle) { return reinterpret_cast<Ace*>(static_cast<std::intptr_t>(handle)); }
 
 jlong ToHandle(Ace* ace) { return static_cast<jlong>(reinterpret_cast<std::intptr_t>(ace)); }
-
-// Inside a handler: one line on standard error naming the export whose
-// operation was abandoned, so that running out of memory never passes for
-// an ordinary result such as the end of a file.
-void ReportAbandoned(const char* exportName) noexcept {
-  try {
-    try {
-      throw;
-    } catch (const std::bad_alloc&) {
-      std::cerr << "ERROR: " << exportName << ": out of memory; the operation was abandoned."
-                << std::endl;
-    } catch (const std::exception& e) {
-      std::cerr << "ERROR: " << exportName << ": " << e.what() << "; the operation was abandoned."
-                << std::endl;
-    } catch (...) {
-      std::cerr << "ERROR: " << exportName << ": the operation was abandoned." << std::endl;
-    }
-  } catch (...) {  // the message itself could not be written
-  }
-}
 
 // Runs one Ace operation for the export `exportName` (its Java method name).
 // The handle 0 gives `none`; so does any exception, after its report:

@@ -2,6 +2,7 @@
 # and the fuzz build all compile exactly these.
 
 set(ORBISK_TOOLKIT_SOURCES
+  ${PROJECT_SOURCE_DIR}/toolkit/AbandonedOperation.cpp
   ${PROJECT_SOURCE_DIR}/toolkit/ContentChecks.cpp
   ${PROJECT_SOURCE_DIR}/toolkit/FileChecks.cpp
   ${PROJECT_SOURCE_DIR}/toolkit/FileDates.cpp

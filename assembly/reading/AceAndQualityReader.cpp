@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "AceFile.h"
+#include "WholeFileEntry.h"
 
 namespace {
 
@@ -19,38 +20,42 @@ void ForceQualitiesAndTrim(AceFile& ace) {
 }  // namespace
 
 void AceFile::ReadAll(const std::string& prefix) {
-  const std::string ace = prefix + ".ace";
-  const std::string acePath = gzExists(ace) ? ace + ".gz" : ace;
-  igzstream aceInput;
-  if (!OpenAceInput(aceInput, acePath) || !ReadAceText(aceInput, "AceFile::ReadAll: " + acePath))
-    return;
-  aceInput.close();
-  BuildReadHash();
+  RunWholeFileEntry(*this, "AceFile::ReadAll", [&] {
+    const std::string ace = prefix + ".ace";
+    const std::string acePath = gzExists(ace) ? ace + ".gz" : ace;
+    igzstream aceInput;
+    if (!OpenAceInput(aceInput, acePath) || !ReadAceText(aceInput, "AceFile::ReadAll: " + acePath))
+      return;
+    aceInput.close();
+    BuildReadHash();
 
-  // The quality file is optional here: a missing one is passed over.
-  const std::string qual = prefix + ".qual";
-  const std::string qualPath = gzExists(qual) ? qual + ".gz" : qual;
-  igzstream qualInput(qualPath.c_str());
-  if (!qualInput.fail()) GetReadsQuality(qualInput);
-  qualInput.close();
-  ForceQualitiesAndTrim(*this);
+    // The quality file is optional here: a missing one is passed over.
+    const std::string qual = prefix + ".qual";
+    const std::string qualPath = gzExists(qual) ? qual + ".gz" : qual;
+    igzstream qualInput(qualPath.c_str());
+    if (!qualInput.fail()) GetReadsQuality(qualInput);
+    qualInput.close();
+    ForceQualitiesAndTrim(*this);
+  });
 }
 
 void AceFile::ReadAll(const std::string& ace, const std::string& qual) {
-  std::cerr << std::endl;
-  igzstream aceInput;
-  if (!OpenAceInput(aceInput, ace)) return;
-  std::cerr << "Reading " << ace << "..." << std::flush;
-  if (!ReadAceText(aceInput, "AceFile::ReadAll: " + ace)) return;
-  aceInput.close();
-  std::cerr << "done." << std::endl;
-  BuildReadHash();
+  RunWholeFileEntry(*this, "AceFile::ReadAll", [&] {
+    std::cerr << std::endl;
+    igzstream aceInput;
+    if (!OpenAceInput(aceInput, ace)) return;
+    std::cerr << "Reading " << ace << "..." << std::flush;
+    if (!ReadAceText(aceInput, "AceFile::ReadAll: " + ace)) return;
+    aceInput.close();
+    std::cerr << "done." << std::endl;
+    BuildReadHash();
 
-  igzstream qualInput(qual.c_str());
-  if (qualInput.fail()) std::cerr << "Unable to open " << qual << std::endl;
-  std::cerr << "Reading " << qual << "..." << std::flush;
-  GetReadsQuality(qualInput);  // a stream that failed to open holds no record
-  qualInput.close();
-  std::cerr << "done." << std::endl;
-  ForceQualitiesAndTrim(*this);
+    igzstream qualInput(qual.c_str());
+    if (qualInput.fail()) std::cerr << "Unable to open " << qual << std::endl;
+    std::cerr << "Reading " << qual << "..." << std::flush;
+    GetReadsQuality(qualInput);  // a stream that failed to open holds no record
+    qualInput.close();
+    std::cerr << "done." << std::endl;
+    ForceQualitiesAndTrim(*this);
+  });
 }

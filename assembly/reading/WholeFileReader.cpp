@@ -7,6 +7,7 @@
 
 #include "AceFile.h"
 #include "InputChecks.h"
+#include "WholeFileEntry.h"
 
 namespace {
 
@@ -51,7 +52,9 @@ bool ContigCountAgrees(const AceFile& ace) {
 
 }  // namespace
 
-void AceFile::Read(std::istream& is) { ReadAceText(is, "AceFile::Read"); }
+void AceFile::Read(std::istream& is) {
+  RunWholeFileEntry(*this, "AceFile::Read", [&] { ReadAceText(is, "AceFile::Read"); });
+}
 
 bool AceFile::ReadAceText(std::istream& is, const std::string& reader) {
   // The bound of this input, for this read only: a streaming reader of the
@@ -87,36 +90,42 @@ bool AceFile::ReadWholeText(std::istream& is, const std::string& reader) {
 }
 
 void AceFile::Read(const std::string& path) {
-  igzstream input;
-  if (!OpenAceInput(input, path) || !ReadAceText(input, "AceFile::Read: " + path)) return;
-  input.close();
-  BuildReadHash();
-  CopyBQToQuality();
-  AddFakeQualityValues();
-  CalculateContigTrims(mContigTrimQuality);
-  CalculateReadTrims(mReadTrimQuality);
-  ComputeAllContigStats();
+  RunWholeFileEntry(*this, "AceFile::Read", [&] {
+    igzstream input;
+    if (!OpenAceInput(input, path) || !ReadAceText(input, "AceFile::Read: " + path)) return;
+    input.close();
+    BuildReadHash();
+    CopyBQToQuality();
+    AddFakeQualityValues();
+    CalculateContigTrims(mContigTrimQuality);
+    CalculateReadTrims(mReadTrimQuality);
+    ComputeAllContigStats();
+  });
 }
 
 void AceFile::Read(const std::string& path, SequenceQualityVector& quals) {
-  igzstream input;
-  if (!OpenAceInput(input, path) || !ReadAceText(input, "AceFile::Read: " + path)) return;
-  input.close();
-  BuildReadHash();
-  CopyBQToQuality();
-  // No forcing here: a read record that `quals` leaves short or empty
-  // reaches the read trims as it is.
-  AddReadsQuality(quals);
-  std::cout << "CalculateContigTrims..." << std::flush;
-  CalculateContigTrims(mContigTrimQuality);
-  std::cout << "done." << std::endl;
-  std::cout << "CalculateReadTrims..." << std::flush;
-  CalculateReadTrims(mReadTrimQuality);
-  std::cout << "done." << std::endl;
-  ComputeAllContigStats();
+  RunWholeFileEntry(*this, "AceFile::Read", [&] {
+    igzstream input;
+    if (!OpenAceInput(input, path) || !ReadAceText(input, "AceFile::Read: " + path)) return;
+    input.close();
+    BuildReadHash();
+    CopyBQToQuality();
+    // No forcing here: a read record that `quals` leaves short or empty
+    // reaches the read trims as it is.
+    AddReadsQuality(quals);
+    std::cout << "CalculateContigTrims..." << std::flush;
+    CalculateContigTrims(mContigTrimQuality);
+    std::cout << "done." << std::endl;
+    std::cout << "CalculateReadTrims..." << std::flush;
+    CalculateReadTrims(mReadTrimQuality);
+    std::cout << "done." << std::endl;
+    ComputeAllContigStats();
+  });
 }
 
 void AceFile::CleanInitFromContigs() {
-  BuildReadHash();
-  ComputeAllContigStats();
+  RunWholeFileEntry(*this, "AceFile::CleanInitFromContigs", [&] {
+    BuildReadHash();
+    ComputeAllContigStats();
+  });
 }

@@ -13,6 +13,7 @@
 #include "AllocationLimit.h"
 #include "FakeJniEnv.h"
 #include "OutputCapture.h"
+#include "OversizedAce.h"
 #include "TestFiles.h"
 #include "VRX.h"
 #include "VRX_wrap.h"
@@ -25,20 +26,10 @@ using testsupport::StreamCapture;
 
 constexpr std::size_t kLimit = 64 * 1024;
 
-// A contig whose consensus (256 kB) outgrows the limit while it is read, and
-// a small one after it.
-std::string LargeContigFile() {
-  std::string text = "AS 2 1\n\nCO big 262144 1 1 U\n";
-  for (int i = 0; i < 4096; ++i) text += std::string(64, 'A') + "\n";
-  text += "\nBQ\n\nAF r1 U 1\nBS 1 4 r1\n\nRD r1 4 0 0\nACGT\n\nQA 1 4 1 4\nDS x\n\n";
-  text += "CO small 4 0 0 U\nACGT\n\n";
-  return text;
-}
-
 struct Fixture {
   FakeJni jni;
   jlong handle = Java_VRXJNI_new_1Ace(jni.env(), nullptr);
-  std::string path = testfiles::WriteFile("large.ace", LargeContigFile());
+  std::string path = testfiles::WriteFile("large.ace", testsupport::OversizedContigAce());
 
   Fixture() { Java_VRXJNI_Ace_1Open(jni.env(), nullptr, handle, jni.Argument(path)); }
   ~Fixture() { Java_VRXJNI_delete_1Ace(jni.env(), nullptr, handle); }
