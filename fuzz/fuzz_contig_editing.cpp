@@ -24,9 +24,10 @@
 #include <vector>
 
 #include "AceFile.h"
-#include "ScratchFile.h"
+#include "ColumnBounds.h"
 #include "ContigComparison.h"
 #include "ReadArrays.h"
+#include "ScratchFile.h"
 
 namespace {
 
@@ -35,9 +36,6 @@ using readarrays::Stage;
 constexpr int kMaxEdits = 8;
 constexpr std::size_t kBytesPerEdit = 12;
 constexpr std::size_t kMaxContigs = 16;
-// Edits that size a consensus to the reads' columns stay within this many
-// columns, so that an align start from the input cannot ask for gigabytes.
-constexpr std::int64_t kMaxColumns = 200000;
 
 [[noreturn]] void Fail(const std::string& what, const Contig& contig) {
   std::fprintf(stderr, "contig %s: %s\n", contig.mName.c_str(), what.c_str());
@@ -74,17 +72,6 @@ std::optional<Stage> Agreement(const Contig& contig) {
 std::optional<Stage> Weaker(std::optional<Stage> a, std::optional<Stage> b) {
   if (!a || !b) return std::nullopt;
   return *a == Stage::kComplete ? b : a;
-}
-
-// Every column a read reaches, and the consensus, lie within kMaxColumns of 0.
-bool Bounded(const Contig& contig) {
-  if (contig.size() > kMaxColumns) return false;
-  for (std::size_t r = 0; r < contig.mAlignStart.size(); ++r) {
-    const std::int64_t start = contig.mAlignStart[r];
-    const std::int64_t length = r < contig.mReads.size() ? contig.mReads[r].size() : 0;
-    if (start < -kMaxColumns || start + length > kMaxColumns) return false;
-  }
-  return true;
 }
 
 std::set<std::string> Names(const Contig& contig) {

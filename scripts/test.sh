@@ -23,5 +23,6 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/asan --output-on-failure -j "$jobs" -L cpp
 
 # A minute of fuzzing per target: the stream, the quality attach, the whole Java road,
-# the whole-file readers, and an assembly written with WriteAce and read back.
+# the whole-file readers, an assembly written with WriteAce and read back, and
+# contig edits.
 scripts/fuzz.sh 60

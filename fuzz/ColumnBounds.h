@@ -1,0 +1,23 @@
+// Edits that size a consensus to the columns its reads reach (splitting,
+// merging) allocate what an align start from the input asks for: the fuzzers
+// make them only on contigs whose columns stay near 0, so that a start of two
+// billion cannot ask for gigabytes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "AceFile.h"
+
+inline constexpr std::int64_t kMaxColumns = 200000;
+
+// Every column a read reaches, and the consensus, lie within kMaxColumns of 0.
+inline bool Bounded(const Contig& contig) {
+  if (contig.size() > kMaxColumns) return false;
+  for (std::size_t r = 0; r < contig.mAlignStart.size(); ++r) {
+    const std::int64_t start = contig.mAlignStart[r];
+    const std::int64_t length = r < contig.mReads.size() ? contig.mReads[r].size() : 0;
+    if (start < -kMaxColumns || start + length > kMaxColumns) return false;
+  }
+  return true;
+}
