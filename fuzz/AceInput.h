@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "AceFile.h"
 #include "ScratchFile.h"
 
 // Where the quality file begins: the size of the input when it holds none.
@@ -40,3 +41,18 @@ class AceInputFiles {
   std::string mMissing = mQuality.path() + ".missing";
   bool mHasQuality = false;
 };
+
+// The input written to its files and read whole into `assembly` by
+// ReadAll(ace, qual), with read trims at quality 1 and a large-contig length
+// chosen by the input's size (some contigs large, some not), then the
+// statistics. The files stay until the next input.
+inline const AceInputFiles& ReadWholeInput(AceFile& assembly, const std::uint8_t* data,
+                                           std::size_t size) {
+  static AceInputFiles files;
+  files.Write(data, size);
+  assembly.mReadTrimQuality = 1;
+  assembly.mMinContigLength = static_cast<int>(size % 64);
+  assembly.ReadAll(files.AcePath(), files.QualityPath());
+  assembly.ComputeAllContigStats();
+  return files;
+}

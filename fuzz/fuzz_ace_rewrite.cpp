@@ -138,13 +138,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static AceInputFiles files;
-  files.Write(data, size);
   AceFile assembly;
-  assembly.mReadTrimQuality = 1;
-  assembly.mMinContigLength = static_cast<int>(size % 64);
-  assembly.ReadAll(files.AcePath(), files.QualityPath());
-  assembly.ComputeAllContigStats();
+  ReadWholeInput(assembly, data, size);
 
   std::ostringstream text;
   std::size_t reads = 0;

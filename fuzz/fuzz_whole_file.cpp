@@ -13,13 +13,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static AceInputFiles files;
-  files.Write(data, size);
   AceFile assembly;
-  assembly.mReadTrimQuality = 1;
-  assembly.mMinContigLength = static_cast<int>(size % 64);  // some contigs large, some not
-  assembly.ReadAll(files.AcePath(), files.QualityPath());
-  assembly.ComputeAllContigStats();
+  const AceInputFiles& files = ReadWholeInput(assembly, data, size);
   assembly.Read(files.AcePath());
   return 0;
 }

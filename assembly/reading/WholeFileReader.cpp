@@ -50,6 +50,18 @@ bool ContigCountAgrees(const AceFile& ace) {
   return false;
 }
 
+// The file named `path` parsed, its read-name index built and the records
+// taken from BQ; false when it could not be opened or its AS line was refused.
+bool LoadIndexed(AceFile& ace, const std::string& path) {
+  igzstream input;
+  if (!AceFile::OpenAceInput(input, path) || !ace.ReadAceText(input, "AceFile::Read: " + path))
+    return false;
+  input.close();
+  ace.BuildReadHash();
+  ace.CopyBQToQuality();
+  return true;
+}
+
 }  // namespace
 
 void AceFile::Read(std::istream& is) {
@@ -91,11 +103,7 @@ bool AceFile::ReadWholeText(std::istream& is, const std::string& reader) {
 
 void AceFile::Read(const std::string& path) {
   RunWholeFileEntry(*this, "AceFile::Read", [&] {
-    igzstream input;
-    if (!OpenAceInput(input, path) || !ReadAceText(input, "AceFile::Read: " + path)) return;
-    input.close();
-    BuildReadHash();
-    CopyBQToQuality();
+    if (!LoadIndexed(*this, path)) return;
     AddFakeQualityValues();
     CalculateContigTrims(mContigTrimQuality);
     CalculateReadTrims(mReadTrimQuality);
@@ -105,11 +113,7 @@ void AceFile::Read(const std::string& path) {
 
 void AceFile::Read(const std::string& path, SequenceQualityVector& quals) {
   RunWholeFileEntry(*this, "AceFile::Read", [&] {
-    igzstream input;
-    if (!OpenAceInput(input, path) || !ReadAceText(input, "AceFile::Read: " + path)) return;
-    input.close();
-    BuildReadHash();
-    CopyBQToQuality();
+    if (!LoadIndexed(*this, path)) return;
     // No forcing here: a read record that `quals` leaves short or empty
     // reaches the read trims as it is.
     AddReadsQuality(quals);

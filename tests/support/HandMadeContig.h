@@ -38,11 +38,13 @@ inline void AddRead(Contig& contig, const HandRead& layout) {
   contig.RecordTemplateInfo(static_cast<int>(index));
 }
 
+// A consensus (or read) of n 'A's.
+inline std::string Bases(int n) { return std::string(static_cast<std::size_t>(n), 'A'); }
+
 // A read of 'A's on 0-based consensus columns first..last.
 inline HandRead ReadOn(const std::string& name, int first, int last, char complement = 'U',
                        const std::string& description = "") {
-  return {name, first + 1, std::string(static_cast<std::size_t>(last - first + 1), 'A'), complement,
-          description};
+  return {name, first + 1, Bases(last - first + 1), complement, description};
 }
 
 inline Contig MakeContig(const std::string& consensus, const std::vector<HandRead>& reads) {

@@ -21,6 +21,7 @@
 #include "editing/DebugCopy.h"
 #include "editing/GoodMates.h"
 
+using handmade::Bases;
 using handmade::HandRead;
 using handmade::MakeContig;
 using handmade::ReadOn;
@@ -29,8 +30,6 @@ using std::vector;
 using testsupport::StreamCapture;
 
 namespace {
-
-string Bases(int n) { return string(static_cast<std::size_t>(n), 'A'); }
 
 // Fills the template cache, as the template span does.
 void RefreshTemplates(Contig& c) {

@@ -15,6 +15,7 @@
 #include "OutputCapture.h"
 #include "TestFiles.h"
 
+using handmade::Bases;
 using handmade::ContigNames;
 using handmade::HandRead;
 using handmade::MakeContig;
@@ -24,8 +25,6 @@ using std::vector;
 using testsupport::StreamCapture;
 
 namespace {
-
-string Bases(int n) { return string(static_cast<std::size_t>(n), 'A'); }
 
 Contig Named(const string& name, int columns, const vector<HandRead>& reads) {
   Contig contig = MakeContig(Bases(columns), reads);
