@@ -16,18 +16,6 @@ void EraseEntry(std::vector<T>& array, std::size_t read) {
   if (read < array.size()) array.erase(array.begin() + static_cast<std::ptrdiff_t>(read));
 }
 
-// Calls `visit` on each of the seven arrays.
-template <class Visit>
-void ForEachArray(Contig& contig, Visit visit) {
-  visit(contig.mReads);
-  visit(contig.mReadQuality);
-  visit(contig.mAlignStart);
-  visit(contig.mComplement);
-  visit(contig.mReadTrimStart);
-  visit(contig.mReadTrimEnd);
-  visit(contig.mQALines);
-}
-
 // Calls `visit` on each array of `arrays`.
 template <class Visit>
 void ForEachArrayIn(Contig& contig, ReadArraySet arrays, Visit visit) {
@@ -234,11 +222,11 @@ ReadEntries EntriesOf(const Contig& contig, std::size_t read) {
 }
 
 void EraseRead(Contig& contig, std::size_t read) {
-  ForEachArray(contig, [read](auto& array) { EraseEntry(array, read); });
+  ForEachArrayIn(contig, kAllArrays, [read](auto& array) { EraseEntry(array, read); });
 }
 
 void EraseReads(Contig& contig, const std::vector<bool>& erased) {
-  ForEachArray(contig, [&erased](auto& array) { EraseMarked(array, erased); });
+  ForEachArrayIn(contig, kAllArrays, [&erased](auto& array) { EraseMarked(array, erased); });
 }
 
 void CopyArrays(const Contig& from, Contig& to) {
