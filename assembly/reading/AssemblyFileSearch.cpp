@@ -4,7 +4,6 @@
 // process; no shell or pattern expansion sees the name.
 #include <dirent.h>
 
-#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -12,13 +11,6 @@
 #include "AceFile.h"
 
 namespace {
-
-// Byte order, bytes compared as unsigned values; a prefix sorts first.
-bool BytesBefore(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-  });
-}
 
 bool IsCandidate(const std::string& name, const std::string& prefix) {
   if (name == "." || name == "..") return false;
@@ -46,7 +38,8 @@ bool AceFile::FindNewestAce(std::string& path) {
   while (const dirent* entry = readdir(listing.get())) {
     const std::string name = entry->d_name;
     if (!IsCandidate(name, prefix)) continue;
-    if (!found || BytesBefore(newest, name)) newest = name;
+    // std::string compares bytes as unsigned values, a prefix first.
+    if (!found || newest < name) newest = name;
     found = true;
   }
   if (!found) return false;
