@@ -9,6 +9,7 @@
 
 #include "AceFile.h"
 #include "ReadArrays.h"
+#include "SequenceBuilders.h"
 #include "TestFiles.h"
 
 namespace handmade {
@@ -21,12 +22,9 @@ struct HandRead {
   std::string description = "";  // DS text; its TEMPLATE: item is recorded
 };
 
-inline Sequence MakeSequence(const std::string& bases, const std::string& name = "") {
-  Sequence s;
-  s.ConcatenateString(bases);
-  s.mName = name;
-  return s;
-}
+// The sequence and quality builders, under this namespace too.
+using testseq::MakeQuality;
+using testseq::MakeSequence;
 
 // Appends a read with the entries the parsers give it and records its
 // template, as the ACE reader does.
@@ -53,12 +51,6 @@ inline Contig MakeContig(const std::string& consensus, const std::vector<HandRea
   contig.mName = "Contig1";
   for (const HandRead& layout : reads) AddRead(contig, layout);
   return contig;
-}
-
-inline SequenceQuality MakeQuality(const std::vector<int>& values) {
-  SequenceQuality q;
-  q.assign(values.begin(), values.end());
-  return q;
 }
 
 // The contig names of an assembly, in index order.
