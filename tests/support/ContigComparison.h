@@ -157,12 +157,9 @@ inline std::string ReadBackDifference(const Contig& written, const Contig& back)
       back.mNumBaseSeqs != static_cast<int>(written.mBaseSegments.size()))
     return "CO counts";
   if (back.mBaseSegments.size() != written.mBaseSegments.size()) return "base segment count";
-  for (std::size_t s = 0; s < written.mBaseSegments.size(); ++s) {
-    const BaseSegment& a = written.mBaseSegments[s];
-    const BaseSegment& b = back.mBaseSegments[s];
-    if (a.mStart != b.mStart || a.mEnd != b.mEnd || a.mReadName != b.mReadName)
+  for (std::size_t s = 0; s < written.mBaseSegments.size(); ++s)
+    if (!SameSegment(written.mBaseSegments[s], back.mBaseSegments[s]))
       return "base segment " + std::to_string(s);
-  }
   if (back.mReads.size() != written.mReads.size()) return "read count";
   if (back.mAlignStart.size() != back.mReads.size() ||
       back.mComplement.size() != back.mReads.size() || back.mQALines.size() != back.mReads.size())
