@@ -68,11 +68,9 @@ inline Contig Make(std::mt19937& random, const Shape& shape) {
 
   if (shape.laggingArrays) {
     const auto cut = [&random](std::size_t size) { return random() % (size + 1); };
-    contig.mReadQuality.resize(cut(contig.mReadQuality.size()));
-    contig.mQALines.resize(cut(contig.mQALines.size()));
-    const std::size_t trims = cut(contig.mReadTrimStart.size());
-    contig.mReadTrimStart.resize(trims);
-    contig.mReadTrimEnd.resize(trims);
+    readarrays::Resize(contig, readarrays::kReadQuality, cut(contig.mReadQuality.size()));
+    readarrays::Resize(contig, readarrays::kQALines, cut(contig.mQALines.size()));
+    readarrays::Resize(contig, readarrays::kTrims, cut(contig.mReadTrimStart.size()));
   }
   if (shape.staleIndex) {
     for (int n = 0; n < 3; ++n) {
