@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AceFile.h"
+#include "SequenceBuilders.h"
 
 namespace contigcompare {
 
@@ -115,8 +116,6 @@ inline std::string FirstDifference(const Contig& a, const Contig& b) {
 
 namespace detail {
 
-inline std::string Text(const Sequence& s) { return std::string(s.begin(), s.end()); }
-
 // The default QA line of a read written without stored QA lines.
 inline std::string DefaultQALine(const Sequence& read) {
   const std::string last = std::to_string(static_cast<long long>(read.size()) - 1);
@@ -143,7 +142,7 @@ inline std::vector<int> ReadableQualities(const Contig& contig) {
 inline std::string ReadBackDifference(const Contig& written, const Contig& back) {
   using namespace detail;
   if (back.mName != written.mName) return "name";
-  if (Text(back) != Text(written)) return "consensus";
+  if (testseq::Bases(back) != testseq::Bases(written)) return "consensus";
   if (back.mConsensusQuality != ReadableQualities(written)) {
     const std::vector<int> a = ReadableQualities(written);
     const std::vector<int>& b = back.mConsensusQuality;
@@ -169,7 +168,7 @@ inline std::string ReadBackDifference(const Contig& written, const Contig& back)
     const Sequence& a = written.mReads[r];
     const Sequence& b = back.mReads[r];
     if (a.mName != b.mName) return which + "name";
-    if (Text(a) != Text(b)) return which + "bases";
+    if (testseq::Bases(a) != testseq::Bases(b)) return which + "bases";
     if (a.mDescription != b.mDescription) return which + "description";
     // A read without an AF entry is written at column 1, uncomplemented.
     const int start = r < written.mAlignStart.size() ? written.mAlignStart[r] : 1;
