@@ -4,11 +4,11 @@
 // process; no shell or pattern expansion sees the name.
 #include <dirent.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "AceFile.h"
+#include "FileUtils.h"
 
 namespace {
 
@@ -20,10 +20,7 @@ bool IsCandidate(const std::string& name, const std::string& prefix) {
 
 }  // namespace
 
-bool AceFile::gzExists(const std::string& name) {
-  const std::ifstream twin(name + ".gz");
-  return twin.is_open();
-}
+bool AceFile::gzExists(const std::string& name) { return FileExists(name + ".gz"); }
 
 bool AceFile::FindNewestAce(std::string& path) {
   const std::size_t slash = path.rfind('/');
