@@ -59,24 +59,28 @@ char HiddenConsensusCell(const Contig& contig, std::int64_t i) {
   return i > contig.size() ? '.' : '-';
 }
 
+char ConsensusCell(const Contig& contig, std::int64_t i) {
+  return ShowsConsensus(contig, i) ? contig[static_cast<std::size_t>(i)]
+                                   : HiddenConsensusCell(contig, i);
+}
+
 struct PlacedRead {
   const Sequence& bases;
   std::int64_t shift;  // column of offset 0
-  std::size_t index;
+  readplacement::OffsetRange trim;
 };
 
 PlacedRead Place(const Contig& contig, std::size_t r) {
-  return {contig.mReads[r], static_cast<std::int64_t>(AlignStartOf(contig, r)) - 1, r};
+  return {contig.mReads[r], static_cast<std::int64_t>(AlignStartOf(contig, r)) - 1,
+          readplacement::TrimmedOffsets(contig, static_cast<int>(r))};
 }
 
-// What read r shows at offset k: '.' off the read, its character inside
+// What a read shows at offset k: '.' off the read, its character inside
 // its trim, '%' for a masked base and '-' for any other base outside it.
-char ReadCell(const Contig& contig, const PlacedRead& read, std::int64_t k) {
+char ReadCell(const PlacedRead& read, std::int64_t k) {
   if (k < 0 || k >= static_cast<std::int64_t>(read.bases.size())) return '.';
   const char base = read.bases[static_cast<std::size_t>(k)];
-  const readplacement::OffsetRange trim =
-      readplacement::TrimmedOffsets(contig, static_cast<int>(read.index));
-  if (k >= trim.first && k < trim.last) return base;
+  if (k >= read.trim.first && k < read.trim.last) return base;
   return readplacement::IsMasked(base) ? '%' : '-';
 }
 
@@ -92,15 +96,13 @@ void Contig::PrintAlignment(std::ostream& os, int start, int end) const {
   ForEachBlock(*this, start, end, [&](std::int64_t b, std::int64_t width) {
     std::string cells;
     WriteRowStart(os, mName, b);
-    for (std::int64_t i = b; i < b + width; ++i)
-      cells += ShowsConsensus(*this, i) ? (*this)[static_cast<std::size_t>(i)]
-                                        : HiddenConsensusCell(*this, i);
+    for (std::int64_t i = b; i < b + width; ++i) cells += ConsensusCell(*this, i);
     WriteRow(os, cells);
     for (std::size_t r = 0; r < mReads.size(); ++r) {
       const PlacedRead read = Place(*this, r);
       cells.clear();
       WriteRowStart(os, read.bases.mName, b - read.shift);
-      for (std::int64_t i = b; i < b + width; ++i) cells += ReadCell(*this, read, i - read.shift);
+      for (std::int64_t i = b; i < b + width; ++i) cells += ReadCell(read, i - read.shift);
       WriteRow(os, cells);
     }
     os << '\n';
@@ -114,8 +116,7 @@ void Contig::PrintAlignmentWithQuality(std::ostream& os, int start, int end) con
     WriteRowStart(os, mName, b);
     for (std::int64_t i = b; i < b + width; ++i) {
       cells += ' ';
-      cells += ShowsConsensus(*this, i) ? (*this)[static_cast<std::size_t>(i)]
-                                        : HiddenConsensusCell(*this, i);
+      cells += ConsensusCell(*this, i);
       cells += ' ';
     }
     WriteRow(os, cells);
@@ -145,7 +146,7 @@ void Contig::PrintAlignmentWithQuality(std::ostream& os, int start, int end) con
       WriteRowStart(os, read.bases.mName, b - read.shift);
       for (std::int64_t i = b; i < b + width; ++i) {
         cells += ' ';
-        cells += ReadCell(*this, read, i - read.shift);
+        cells += ReadCell(read, i - read.shift);
         cells += ' ';
       }
       WriteRow(os, cells);
