@@ -95,9 +95,7 @@ void Contig::SplitContigRight(std::vector<std::string>& remove, std::vector<std:
   removed.insert(removed.end(), remove.begin(), remove.end());
   editing::RemoveReadsInOrder(*this, removed);
   SetCounts(*this);
-  ComputeConsensus(from, size() - 1);
-  TrimPadTail();
-  ComputeSyntheticBS();
+  RecomputeFrom(*this, from);
 }
 
 void Contig::SplitContig(int a, int b, Contig& middle, Contig& right) {
