@@ -49,6 +49,9 @@ struct ColumnTally {
     pads += slot == kPadSlot;
     ++covering;
   }
+
+  // The largest of the four letter sums.
+  std::int64_t Best() const { return std::max({sum[0], sum[1], sum[2], sum[3]}); }
 };
 
 // The vote: '*' when no read covers the column or more than half of the
@@ -58,8 +61,7 @@ inline void Decide(const ColumnTally& tally, char& base, int& quality) {
   base = '*';
   quality = 0;
   if (tally.covering == 0 || 2 * static_cast<std::int64_t>(tally.pads) > tally.covering) return;
-  std::int64_t best = tally.sum[0];
-  for (int letter = 1; letter < 4; ++letter) best = std::max(best, tally.sum[letter]);
+  const std::int64_t best = tally.Best();
   int bestLetter = -1;
   int matches = 0;
   for (int letter = 0; letter < 4; ++letter) {

@@ -57,8 +57,7 @@ void Contig::ComputeConsensus2(int pos, char& base, int& quality) const {
   os << "totalQualit = " << totalQuality << "\n";
   if (2 * static_cast<std::int64_t>(tally.pads) > tally.covering) return finish('*', 0);
 
-  std::int64_t best = tally.sum[0];
-  for (int letter = 1; letter < 4; ++letter) best = std::max(best, tally.sum[letter]);
+  const std::int64_t best = tally.Best();
   os << "maxScore=" << best << "\n";
   // A letter with the largest sum takes the base only above 19; otherwise
   // the base keeps what the caller passed in.
