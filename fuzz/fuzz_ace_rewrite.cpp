@@ -26,6 +26,7 @@
 #include "AceInput.h"
 #include "ColumnBounds.h"
 #include "ContigComparison.h"
+#include "OutputCapture.h"
 
 namespace {
 
@@ -68,33 +69,15 @@ bool Carried(const Contig& contig) {
   return true;
 }
 
-// Collects what the library writes on both streams while it lives.
-class Diagnostics {
- public:
-  Diagnostics() : mOut(std::cout.rdbuf(mText.rdbuf())), mErr(std::cerr.rdbuf(mText.rdbuf())) {}
-  ~Diagnostics() {
-    std::cout.rdbuf(mOut);
-    std::cerr.rdbuf(mErr);
-  }
-  Diagnostics(const Diagnostics&) = delete;
-  Diagnostics& operator=(const Diagnostics&) = delete;
-
-  std::string Text() const { return mText.str(); }
-
- private:
-  std::ostringstream mText;
-  std::streambuf* mOut;
-  std::streambuf* mErr;
-};
-
 void CompareReadBack(const AceFile& assembly, const std::string& text) {
   AceFile back;
   std::istringstream in(text);
   std::string said;
   {
-    const Diagnostics diagnostics;
+    const testsupport::StreamCapture out(std::cout);
+    const testsupport::StreamCapture err(std::cerr);
     back.Read(in);
-    said = diagnostics.Text();
+    said = out.Text() + err.Text();
   }
   if (!said.empty()) Fail("reading back said: " + said);
   if (back.size() != assembly.size()) Fail("contig count");
@@ -142,9 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReadWholeInput(assembly, data, size);
 
   std::ostringstream text;
-  std::size_t reads = 0;
-  for (const Contig& contig : assembly) reads += contig.mReads.size();
-  text << "AS " << assembly.size() << " " << reads << "\n";
+  text << "AS " << assembly.size() << " " << ReadCount(assembly) << "\n";
   for (Contig& contig : assembly) {
     contig.ComputeConsensus(0, contig.size() - 1);
     contig.ComputeSyntheticBS();
