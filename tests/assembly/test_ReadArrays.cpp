@@ -17,6 +17,7 @@ namespace {
 
 using namespace readarrays;
 using handmade::MakeSequence;
+using handmade::ReadNames;
 
 // Three reads, two of them one template, as the ACE reader leaves them.
 Contig AsRead() {
@@ -40,12 +41,6 @@ Contig Complete() {
   return c;
 }
 
-std::vector<std::string> Names(const Contig& c) {
-  std::vector<std::string> names;
-  for (const Sequence& read : c.mReads) names.push_back(read.mName);
-  return names;
-}
-
 std::vector<int> Values(const SequenceQuality& q) { return std::vector<int>(q.begin(), q.end()); }
 
 // ---- Appending ------------------------------------------------------------------
@@ -58,7 +53,7 @@ TEST(AppendRead, WritesTheNewLastEntryOfEachArrayItIsGiven) {
   full.qaLine = "QA 1 2 1 2";
   EXPECT_EQ(AppendRead(c, full), 3u);
 
-  EXPECT_EQ(Names(c), (std::vector<std::string>{"r1", "r2", "r3", "r4"}));
+  EXPECT_EQ(ReadNames(c), (std::vector<std::string>{"r1", "r2", "r3", "r4"}));
   EXPECT_EQ(c.mAlignStart, (std::vector<int>{1, 3, 5, 7}));
   EXPECT_EQ(c.mComplement, (std::vector<char>{'U', 'C', 'U', 'C'}));
   // The lagging arrays reach the new read, the reads before it filled.
@@ -93,7 +88,7 @@ TEST(EntriesOf, CopyingAReadGivesTheDestinationExactlyOneMoreEntryEverywhere) {
   destination.mReadTrimStart = {4, 4};  // longer than the reads: cut
   EXPECT_EQ(AppendRead(destination, EntriesOf(source, 1)), 1u);
 
-  EXPECT_EQ(Names(destination), (std::vector<std::string>{"d1", "r2"}));
+  EXPECT_EQ(ReadNames(destination), (std::vector<std::string>{"d1", "r2"}));
   EXPECT_EQ(destination.mReads[1].mDescription, "TEMPLATE: t1 DIRECTION: rev");
   EXPECT_EQ(destination.mAlignStart, (std::vector<int>{1, 3}));
   EXPECT_EQ(destination.mComplement, (std::vector<char>{'U', 'C'}));
@@ -119,7 +114,7 @@ TEST(EntriesOf, CopyingAReadGivesTheDestinationExactlyOneMoreEntryEverywhere) {
 TEST(EraseRead, LaterEntriesMoveDownInEveryArray) {
   Contig c = Complete();
   EraseRead(c, 1);
-  EXPECT_EQ(Names(c), (std::vector<std::string>{"r1", "r3"}));
+  EXPECT_EQ(ReadNames(c), (std::vector<std::string>{"r1", "r3"}));
   EXPECT_EQ(c.mAlignStart, (std::vector<int>{1, 5}));
   EXPECT_EQ(c.mComplement, (std::vector<char>{'U', 'U'}));
   ASSERT_EQ(c.mReadQuality.size(), 2u);
@@ -140,7 +135,7 @@ TEST(EraseRead, ArraysWithoutTheEntryStayAsTheyAre) {
   c.mReadQuality.resize(1);
   c.mQALines = {"QA a", "QA b"};
   EraseRead(c, 2);
-  EXPECT_EQ(Names(c), (std::vector<std::string>{"r1", "r2"}));
+  EXPECT_EQ(ReadNames(c), (std::vector<std::string>{"r1", "r2"}));
   EXPECT_EQ(c.mReadQuality.size(), 1u);
   EXPECT_EQ(c.mQALines, (std::vector<std::string>{"QA a", "QA b"}));
 
@@ -166,7 +161,7 @@ TEST(EraseReads, EqualsOneEraseReadPerMarkedReadHighestFirst) {
     EraseReads(batch, erased);
     for (std::size_t j = erased.size(); j-- > 0;)
       if (erased[j]) EraseRead(single, j);
-    EXPECT_EQ(Names(batch), Names(single));
+    EXPECT_EQ(ReadNames(batch), ReadNames(single));
     EXPECT_EQ(batch.mAlignStart, single.mAlignStart);
     EXPECT_EQ(batch.mComplement, single.mComplement);
     EXPECT_EQ(batch.mReadQuality.size(), single.mReadQuality.size());
@@ -182,7 +177,7 @@ TEST(CopyArrays, TheDestinationTakesAllSevenArraysAsTheyAre) {
   Contig to = AsRead();
   to.mReadTrimEnd = {1, 2, 3, 4, 5};
   CopyArrays(from, to);
-  EXPECT_EQ(Names(to), Names(from));
+  EXPECT_EQ(ReadNames(to), ReadNames(from));
   EXPECT_EQ(to.mReadQuality.size(), 3u);
   EXPECT_EQ(to.mReadTrimEnd, from.mReadTrimEnd);
   EXPECT_EQ(to.mQALines, from.mQALines);
@@ -227,7 +222,7 @@ TEST(SizeToReads, KeepsTheEntriesThatFitAndFillsOrCutsTheRest) {
 TEST(ParserForms, PlaceReadAndStartReadSetEntryIOfAnArrayOfIPlusOne) {
   Contig c = AsRead();
   PlaceRead(c, 0, -4, 'C');
-  EXPECT_EQ(Names(c), (std::vector<std::string>{"r1"}));  // the read entry is kept
+  EXPECT_EQ(ReadNames(c), (std::vector<std::string>{"r1"}));  // the read entry is kept
   EXPECT_EQ(c.mAlignStart, (std::vector<int>{-4}));
   EXPECT_EQ(c.mComplement, (std::vector<char>{'C'}));
   PlaceRead(c, 2, 8, 'U');

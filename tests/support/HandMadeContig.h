@@ -53,6 +53,13 @@ inline Contig MakeContig(const std::string& consensus, const std::vector<HandRea
   return contig;
 }
 
+// The read names of a contig, in read order.
+inline std::vector<std::string> ReadNames(const Contig& contig) {
+  std::vector<std::string> names;
+  for (const Sequence& read : contig.mReads) names.push_back(read.mName);
+  return names;
+}
+
 // The contig names of an assembly, in index order.
 inline std::vector<std::string> ContigNames(const AceFile& ace) {
   std::vector<std::string> names;

@@ -24,6 +24,7 @@
 using handmade::Bases;
 using handmade::HandRead;
 using handmade::MakeContig;
+using handmade::ReadNames;
 using handmade::ReadOn;
 using std::string;
 using std::vector;
@@ -228,9 +229,7 @@ TEST(SplitContigRight, TheSecondFormNamesThePieceMovesOneListAndDropsTheOther) {
   EXPECT_EQ(piece.mAlignStart, (vector<int>{0}));
   EXPECT_EQ(piece.size(), 9);
   EXPECT_EQ(piece.mNumReads, 1);
-  vector<string> names;
-  for (const Sequence& read : c.mReads) names.push_back(read.mName);
-  EXPECT_EQ(names, (vector<string>{"r0", "r2"}));
+  EXPECT_EQ(ReadNames(c), (vector<string>{"r0", "r2"}));
   // Columns 10 on recomputed: r1 is gone, so 10..14 are pads; r2 still reaches 29.
   EXPECT_EQ(Text(c), Bases(10) + "*****" + Bases(15));
   EXPECT_EQ(c.mNumPaddedBases, 30);
@@ -258,9 +257,7 @@ TEST(SplitContigRight, AReadThatCouldNotBeCopiedStays) {
       c.SplitContigRight(none, names, 15, 0, piece);
     }
     EXPECT_EQ(out.Text().substr(0, out.Text().find('\n') + 1), "Can't move new Doesn't exist.\n");
-    vector<string> kept;
-    for (const Sequence& read : c.mReads) kept.push_back(read.mName);
-    EXPECT_EQ(kept, (vector<string>{"r0", "r1", "new"})) << form;
+    EXPECT_EQ(ReadNames(c), (vector<string>{"r0", "r1", "new"})) << form;
     EXPECT_EQ(piece.mReads.size(), 2u);
   }
 }
@@ -337,9 +334,7 @@ TEST(RemoveTails, ReadsReachingOutWithoutAGoodMateGoOnce) {
   EXPECT_EQ(err.Text(), "");
   // "dup" is queued once, and its removal takes the read the index gives (the later one).
   EXPECT_EQ(removed, (vector<string>{"earlier", "long", "dup"}));
-  vector<string> names;
-  for (const Sequence& read : c.mReads) names.push_back(read.mName);
-  EXPECT_EQ(names, (vector<string>{"mated", "inside", "dup", "mate"}));
+  EXPECT_EQ(ReadNames(c), (vector<string>{"mated", "inside", "dup", "mate"}));
   // Columns from b on are recomputed; those left of b keep their values.
   EXPECT_EQ(c.mConsensusQuality[19], 9);
   EXPECT_EQ(c.mConsensusQuality[20], 30);  // "dup" (15..25) still covers it

@@ -15,6 +15,7 @@
 #include "editing/BatchRemoval.h"
 
 using handmade::MakeContig;
+using handmade::ReadNames;
 using readarrays::FirstDisagreement;
 using readarrays::Stage;
 using std::string;
@@ -22,12 +23,6 @@ using std::vector;
 using testsupport::StreamCapture;
 
 namespace {
-
-vector<string> Names(const Contig& c) {
-  vector<string> names;
-  for (const Sequence& read : c.mReads) names.push_back(read.mName);
-  return names;
-}
 
 vector<int> Values(const SequenceQuality& q) { return vector<int>(q.begin(), q.end()); }
 
@@ -73,7 +68,7 @@ TEST(RemoveRead, LaterReadsMoveDownAndTheMapsFollow) {
   StreamCapture err(std::cerr);
   c.RemoveRead("r2");
   EXPECT_EQ(err.Text(), "");
-  EXPECT_EQ(Names(c), (vector<string>{"r0", "r1", "r3", "r4"}));
+  EXPECT_EQ(ReadNames(c), (vector<string>{"r0", "r1", "r3", "r4"}));
   EXPECT_EQ(c.mAlignStart, (vector<int>{1, 2, 4, 5}));
   EXPECT_EQ(Values(c.mReadQuality[2]), (vector<int>{3, 3, 3, 3}));
   EXPECT_EQ(c.mReadTrimStart, (vector<int>{0, 1, 3, 4}));
@@ -137,7 +132,7 @@ TEST(RemoveRead, OfTwoReadsOfOneNameTheIndexedOneGoes) {
   EXPECT_EQ(c.mAlignStart, (vector<int>{1, 2}));
   EXPECT_EQ(IndexOf(c, "dup"), 0);  // now the other one
   c.RemoveRead("dup");
-  EXPECT_EQ(Names(c), (vector<string>{"x"}));
+  EXPECT_EQ(ReadNames(c), (vector<string>{"x"}));
 }
 
 // Removing a list of reads in one pass ends exactly where removing them one by
@@ -183,7 +178,7 @@ TEST(CopyRead, TheDestinationGainsTheReadWithEveryEntryAndItsTemplate) {
   source.CopyRead(destination, "r4");
   EXPECT_EQ(out.Text(), "");
 
-  EXPECT_EQ(Names(destination), (vector<string>{"r4"}));
+  EXPECT_EQ(ReadNames(destination), (vector<string>{"r4"}));
   EXPECT_EQ(destination.mAlignStart, (vector<int>{5}));
   EXPECT_EQ(destination.mComplement, (vector<char>{'U'}));
   EXPECT_EQ(Values(destination.mReadQuality[0]), (vector<int>{4, 4, 4, 4}));
@@ -246,7 +241,7 @@ TEST(CopyRead, MissingSourceEntriesGiveTheFillValues) {
   destination.mQALines = {"QA d", "QA extra"};  // longer than the reads: cut
   source.CopyRead(destination, "b");
   source.CopyRead(destination, "ghost");
-  EXPECT_EQ(Names(destination), (vector<string>{"d", "b", ""}));
+  EXPECT_EQ(ReadNames(destination), (vector<string>{"d", "b", ""}));
   EXPECT_EQ(destination.mAlignStart, (vector<int>{1, 4, 0}));
   EXPECT_EQ(destination.mComplement, (vector<char>{'U', 'C', '\0'}));
   ASSERT_EQ(destination.mReadQuality.size(), 3u);
@@ -271,7 +266,7 @@ TEST(CopyRead, AnAbsentNameChangesNeitherContig) {
 TEST(CopyRead, IntoItselfAppendsACopy) {
   Contig c = FiveReads();
   c.CopyRead(c, "r3");
-  EXPECT_EQ(Names(c), (vector<string>{"r0", "r1", "r2", "r3", "r4", "r3"}));
+  EXPECT_EQ(ReadNames(c), (vector<string>{"r0", "r1", "r2", "r3", "r4", "r3"}));
   EXPECT_EQ(c.mAlignStart.back(), 4);
   EXPECT_EQ(IndexOf(c, "r3"), 5);
   EXPECT_EQ(TemplateReads(c, "ta"), (vector<int>{1, 5, 3}));
@@ -344,7 +339,7 @@ TEST(AddReads, WithQualitiesAnOffsetIsTheColumnOfTheFirstBase) {
   StreamCapture out(std::cout);  // the rebuild warns of the columns no read covers
   StreamCapture err(std::cerr);
   c.AddReads(reads, quals, offsets);
-  EXPECT_EQ(Names(c), (vector<string>{"r0", "r1", "r2", "r3", "r4", "n1", "n2"}));
+  EXPECT_EQ(ReadNames(c), (vector<string>{"r0", "r1", "r2", "r3", "r4", "n1", "n2"}));
   EXPECT_EQ(c.mAlignStart, (vector<int>{1, 2, 3, 4, 5, 1, 15}));
   EXPECT_EQ(c.mComplement.back(), 'U');
   ASSERT_EQ(c.mReadQuality.size(), 7u);
@@ -460,7 +455,7 @@ TEST(AddReads, ListsThatDoNotFitTheReadsChangeNothing) {
 TEST(AddReads, TheContigsOwnListsAreReadAsTheyWere) {
   Contig c = MakeContig("ACGT", {{"a", 1, "AC"}, {"b", 2, "CG"}});
   c.AddReadsNoBS(c.mReads, c.mAlignStart, c.mComplement);
-  EXPECT_EQ(Names(c), (vector<string>{"a", "b", "a", "b"}));
+  EXPECT_EQ(ReadNames(c), (vector<string>{"a", "b", "a", "b"}));
   EXPECT_EQ(c.mAlignStart, (vector<int>{1, 2, 1, 2}));
 }
 
