@@ -10,13 +10,12 @@
 
 #include "AceFile.h"
 #include "AceRewrite.h"
+#include "ContigComparison.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
 #include "TestFiles.h"
 
 namespace {
-
-std::string Text(const Sequence& s) { return std::string(s.begin(), s.end()); }
 
 // The whole assembly as written, with what the writer said on standard error.
 struct Rewritten {
@@ -53,44 +52,12 @@ Reread Whole(AceFile& ace, const std::string& path) {
   return {err.Text(), out.Text()};
 }
 
-std::string DefaultQALine(const Sequence& read) {
-  const std::string last = std::to_string(static_cast<long long>(read.size()) - 1);
-  return "QA 1 " + last + " 1 " + last;
-}
-
 // The written contig `back` against the loaded contig `before` (as WriteAce
-// left it: its segments may have been rebuilt).
+// left it: its segments may have been rebuilt). Entries the file lacked read
+// back as the writer's defaults, and every consensus quality value comes back.
 void ExpectSameContig(const Contig& before, const Contig& back, const std::string& where) {
-  EXPECT_EQ(back.mName, before.mName) << where;
-  EXPECT_EQ(Text(back), Text(before)) << where;
+  EXPECT_EQ(contigcompare::ReadBackDifference(before, back), "") << where;
   EXPECT_EQ(back.mConsensusQuality, before.mConsensusQuality) << where;
-  EXPECT_EQ(back.mNumPaddedBases, before.size()) << where;
-  EXPECT_EQ(back.mNumReads, static_cast<int>(before.mReads.size())) << where;
-  EXPECT_EQ(back.mNumBaseSeqs, static_cast<int>(before.mBaseSegments.size())) << where;
-  ASSERT_EQ(back.mBaseSegments.size(), before.mBaseSegments.size()) << where;
-  for (std::size_t s = 0; s < before.mBaseSegments.size(); ++s) {
-    EXPECT_EQ(back.mBaseSegments[s].mStart, before.mBaseSegments[s].mStart) << where << " BS " << s;
-    EXPECT_EQ(back.mBaseSegments[s].mEnd, before.mBaseSegments[s].mEnd) << where << " BS " << s;
-    EXPECT_EQ(back.mBaseSegments[s].mReadName, before.mBaseSegments[s].mReadName) << where;
-  }
-  ASSERT_EQ(back.mReads.size(), before.mReads.size()) << where;
-  ASSERT_EQ(back.mAlignStart.size(), before.mReads.size()) << where;
-  ASSERT_EQ(back.mComplement.size(), before.mReads.size()) << where;
-  ASSERT_EQ(back.mQALines.size(), before.mReads.size()) << where;
-  for (std::size_t r = 0; r < before.mReads.size(); ++r) {
-    const std::string read = where + " read " + std::to_string(r);
-    EXPECT_EQ(back.mReads[r].mName, before.mReads[r].mName) << read;
-    EXPECT_EQ(Text(back.mReads[r]), Text(before.mReads[r])) << read;
-    EXPECT_EQ(back.mReads[r].mDescription, before.mReads[r].mDescription) << read;
-    // Entries the file lacked read back as the writer's defaults.
-    EXPECT_EQ(back.mAlignStart[r], r < before.mAlignStart.size() ? before.mAlignStart[r] : 1)
-        << read;
-    const char flag = r < before.mComplement.size() ? before.mComplement[r] : '\0';
-    EXPECT_EQ(back.mComplement[r], flag == '\0' ? 'U' : flag) << read;
-    EXPECT_EQ(back.mQALines[r],
-              r < before.mQALines.size() ? before.mQALines[r] : DefaultQALine(before.mReads[r]))
-        << read;
-  }
 }
 
 class AceRoundTrip : public ::testing::TestWithParam<std::string> {};
