@@ -19,11 +19,16 @@ struct QueuedPiece {
   int index;  // -1 once the piece is gone
 };
 
+// A piece is kept unless it has no columns, or is shorter than minLength
+// with no template cover.
+bool WorthKeeping(Contig& piece, int minLength) {
+  return !piece.empty() && !(piece.TemplateCoverIsZero() && piece.size() < minLength);
+}
+
 // Appends a middle or right piece that is worth keeping, after announcing
 // it; its index, or -1 when it is not kept.
 int AppendIfKept(AceFile& assembly, Contig piece, int minLength, const char* announcement) {
-  if (piece.empty()) return -1;
-  if (piece.TemplateCoverIsZero() && piece.size() < minLength) return -1;
+  if (!WorthKeeping(piece, minLength)) return -1;
   std::cout << announcement << piece.mName << std::endl;
   assembly.push_back(std::move(piece));
   return assembly.size() - 1;
@@ -64,8 +69,7 @@ void AceFile::MultiSplitContig(int minLength, int c, std::vector<int>& starts,
                 << "\tNewC2.size()=" << right.size() << std::endl;
       std::cout << "\tCreads=" << split.mReads.size() << "\tNewC1reads=" << middle.mReads.size()
                 << "\tNewC2Reads=" << right.mReads.size() << std::endl;
-      if (split.empty() || (split.TemplateCoverIsZero() && split.size() < minLength))
-        discarded.push_back({split.mName, held});
+      if (!WorthKeeping(split, minLength)) discarded.push_back({split.mName, held});
     }
     const int middleIndex = AppendIfKept(*this, std::move(middle), minLength, "\tAdd C1 ");
     const int rightIndex = AppendIfKept(*this, std::move(right), minLength, "\tAdd C2 ");
