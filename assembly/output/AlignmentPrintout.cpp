@@ -90,21 +90,79 @@ void AppendQualityCell(std::string& cells, int value) {
   cells += ' ';
 }
 
+// A row of the block at column b: the name and number, then cellAt(i) for
+// each column i; with `spaced`, each cell between two blanks, so that it lines
+// up with the three-column quality values.
+template <class CellAt>
+void WriteCellRow(std::ostream& os, const std::string& name, std::int64_t number, std::int64_t b,
+                  std::int64_t width, bool spaced, CellAt cellAt) {
+  std::string cells;
+  WriteRowStart(os, name, number);
+  for (std::int64_t i = b; i < b + width; ++i) {
+    if (spaced) cells += ' ';
+    cells += cellAt(i);
+    if (spaced) cells += ' ';
+  }
+  WriteRow(os, cells);
+}
+
+void WriteConsensusRow(std::ostream& os, const Contig& contig, std::int64_t b, std::int64_t width,
+                       bool spaced) {
+  WriteCellRow(os, contig.mName, b, b, width, spaced,
+               [&contig](std::int64_t i) { return ConsensusCell(contig, i); });
+}
+
+void WriteReadRow(std::ostream& os, const PlacedRead& read, std::int64_t b, std::int64_t width,
+                  bool spaced) {
+  WriteCellRow(os, read.bases.mName, b - read.shift, b, width, spaced,
+               [&read](std::int64_t i) { return ReadCell(read, i - read.shift); });
+}
+
+// The consensus values, left-aligned in three columns; a longer value is not
+// cut.
+void WriteConsensusQualityRow(std::ostream& os, const Contig& contig, std::int64_t b,
+                              std::int64_t width) {
+  std::string cells;
+  WriteRowStart(os, "", b);
+  for (std::int64_t i = b; i < b + width; ++i) {
+    const std::size_t column = static_cast<std::size_t>(i);
+    if (!ShowsConsensus(contig, i)) {
+      cells += HiddenConsensusCell(contig, i);
+      cells += "  ";
+    } else if (column < contig.mConsensusQuality.size()) {
+      const std::string value = itoa(contig.mConsensusQuality[column]);
+      cells += value;
+      cells.append(value.size() < 3 ? 3 - value.size() : 0, ' ');
+    } else {
+      cells += "   ";  // no value: a consensus ending in pads has none
+    }
+  }
+  WriteRow(os, cells);
+}
+
+// The values of read r under its bases, blank where it has none.
+void WriteReadQualityRow(std::ostream& os, const Contig& contig, std::size_t r,
+                         const PlacedRead& read, std::int64_t b, std::int64_t width) {
+  std::string cells(kNameWidth + kOffsetWidth + 1, ' ');
+  const SequenceQuality* quality =
+      Has(contig, r, readarrays::kReadQuality) ? &contig.mReadQuality[r] : nullptr;
+  for (std::int64_t i = b; i < b + width; ++i) {
+    const std::int64_t k = i - read.shift;
+    if (quality != nullptr && k >= 0 && k < static_cast<std::int64_t>(quality->size()))
+      AppendQualityCell(cells, (*quality)[static_cast<std::size_t>(k)]);
+    else
+      cells += "   ";
+  }
+  WriteRow(os, cells);
+}
+
 }  // namespace
 
 void Contig::PrintAlignment(std::ostream& os, int start, int end) const {
   ForEachBlock(*this, start, end, [&](std::int64_t b, std::int64_t width) {
-    std::string cells;
-    WriteRowStart(os, mName, b);
-    for (std::int64_t i = b; i < b + width; ++i) cells += ConsensusCell(*this, i);
-    WriteRow(os, cells);
-    for (std::size_t r = 0; r < mReads.size(); ++r) {
-      const PlacedRead read = Place(*this, r);
-      cells.clear();
-      WriteRowStart(os, read.bases.mName, b - read.shift);
-      for (std::int64_t i = b; i < b + width; ++i) cells += ReadCell(read, i - read.shift);
-      WriteRow(os, cells);
-    }
+    WriteConsensusRow(os, *this, b, width, false);
+    for (std::size_t r = 0; r < mReads.size(); ++r)
+      WriteReadRow(os, Place(*this, r), b, width, false);
     os << '\n';
   });
   os.flush();
@@ -112,56 +170,13 @@ void Contig::PrintAlignment(std::ostream& os, int start, int end) const {
 
 void Contig::PrintAlignmentWithQuality(std::ostream& os, int start, int end) const {
   ForEachBlock(*this, start, end, [&](std::int64_t b, std::int64_t width) {
-    std::string cells;
-    WriteRowStart(os, mName, b);
-    for (std::int64_t i = b; i < b + width; ++i) {
-      cells += ' ';
-      cells += ConsensusCell(*this, i);
-      cells += ' ';
-    }
-    WriteRow(os, cells);
-
-    cells.clear();
-    WriteRowStart(os, "", b);
-    for (std::int64_t i = b; i < b + width; ++i) {
-      const std::size_t column = static_cast<std::size_t>(i);
-      if (!ShowsConsensus(*this, i)) {
-        cells += HiddenConsensusCell(*this, i);
-        cells += "  ";
-      } else if (column < mConsensusQuality.size()) {
-        // Left-aligned in three columns; a longer value is not cut.
-        const std::string value = itoa(mConsensusQuality[column]);
-        cells += value;
-        cells.append(value.size() < 3 ? 3 - value.size() : 0, ' ');
-      } else {
-        cells += "   ";  // no value: a consensus ending in pads has none
-      }
-    }
-    WriteRow(os, cells);
+    WriteConsensusRow(os, *this, b, width, true);
+    WriteConsensusQualityRow(os, *this, b, width);
     os << '\n';
-
     for (std::size_t r = 0; r < mReads.size(); ++r) {
       const PlacedRead read = Place(*this, r);
-      cells.clear();
-      WriteRowStart(os, read.bases.mName, b - read.shift);
-      for (std::int64_t i = b; i < b + width; ++i) {
-        cells += ' ';
-        cells += ReadCell(read, i - read.shift);
-        cells += ' ';
-      }
-      WriteRow(os, cells);
-
-      cells.assign(kNameWidth + kOffsetWidth + 1, ' ');
-      const SequenceQuality* quality =
-          Has(*this, r, readarrays::kReadQuality) ? &mReadQuality[r] : nullptr;
-      for (std::int64_t i = b; i < b + width; ++i) {
-        const std::int64_t k = i - read.shift;
-        if (quality != nullptr && k >= 0 && k < static_cast<std::int64_t>(quality->size()))
-          AppendQualityCell(cells, (*quality)[static_cast<std::size_t>(k)]);
-        else
-          cells += "   ";
-      }
-      WriteRow(os, cells);
+      WriteReadRow(os, read, b, width, true);
+      WriteReadQualityRow(os, *this, r, read, b, width);
     }
     os << "\n\n";
   });
