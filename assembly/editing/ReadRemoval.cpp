@@ -1,7 +1,7 @@
 // Taking reads out of a contig: one by name, or a list of names in one pass.
 #include <cstddef>
+#include <cstdint>
 #include <iostream>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,6 +10,7 @@
 #include "AceFile.h"
 #include "BatchRemoval.h"
 #include "ReadArrays.h"
+#include "SaturatedInt.h"
 
 namespace {
 
@@ -38,9 +39,7 @@ long long IndexedRead(const Contig& contig, const std::string& name) {
 void AfterRemoval(Contig& contig, int count) {
   contig.mBaseSegments.clear();
   contig.RebuildTemplateInfo();
-  const long long lowered = static_cast<long long>(contig.mNumReads) - count;
-  contig.mNumReads = lowered < std::numeric_limits<int>::min() ? std::numeric_limits<int>::min()
-                                                               : static_cast<int>(lowered);
+  contig.mNumReads = SaturatedInt(std::int64_t{contig.mNumReads} - count);
 }
 
 // Reads of each listed name that are still in the contig, in read order: after
