@@ -25,11 +25,12 @@ std::vector<ColumnTally> TallyColumns(const Contig& contig, std::int64_t first, 
   std::vector<ColumnTally> tallies(static_cast<std::size_t>(last - first + 1));
   for (int r = 0, n = ReadsWithPlacement(contig); r < n; ++r) {
     const Sequence& read = contig.mReads[static_cast<std::size_t>(r)];
+    const OffsetRange onRange =
+        OnColumns(contig, r, {0, static_cast<std::int64_t>(read.size())}, first, last + 1);
+    if (onRange.empty()) continue;
+    const std::int64_t kFirst = onRange.first;
+    const std::int64_t kLast = onRange.last;
     const std::int64_t shift = static_cast<std::int64_t>(contig.mAlignStart[r]) - 1;
-    const std::int64_t kFirst = std::max<std::int64_t>(0, first - shift);
-    const std::int64_t kLast =
-        std::min<std::int64_t>(static_cast<std::int64_t>(read.size()), last - shift + 1);
-    if (kFirst >= kLast) continue;
     // The offsets that have a quality value, then those that take 0.
     const std::int64_t recorded =
         readarrays::HasEntries(contig, r, readarrays::kReadQuality)
