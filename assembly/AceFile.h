@@ -409,11 +409,10 @@ class AceFile : public std::vector<Contig> {
   // steps that prepare it for analysis.
   // Parses a whole ACE stream into fresh contig slots and checks its counts.
   void Read(std::istream& is);
-  // Read(is), naming `reader` in its messages; false when the AS line
-  // announced more contigs than can be held, and nothing was read.
+  // Read(is), naming `reader` in its messages, within the bound of its input;
+  // false when the AS line announced more contigs than can be held, and
+  // nothing was read.
   bool ReadAceText(std::istream& is, const std::string& reader);
-  // ReadAceText within the bound of its input.
-  bool ReadWholeText(std::istream& is, const std::string& reader);
   // The file, then index, qualities forced to fit, trims and statistics.
   void Read(const std::string& path);
   // The file, then index, the caller's read qualities, trims and statistics.

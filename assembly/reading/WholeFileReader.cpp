@@ -11,18 +11,34 @@
 
 namespace {
 
+// Sets a member for the length of a scope and puts the old value back on the
+// way out, also when an allocation fails inside: the streaming reader's state
+// outlives every whole-file read.
+template <class T>
+class ScopedValue {
+ public:
+  ScopedValue(T& slot, T value) : mSlot(slot), mSaved(std::exchange(slot, value)) {}
+  ~ScopedValue() { mSlot = mSaved; }
+  ScopedValue(const ScopedValue&) = delete;
+  ScopedValue& operator=(const ScopedValue&) = delete;
+
+ private:
+  T& mSlot;
+  T mSaved;
+};
+
 // Parses contig after contig into slots 0, 1, ... up to the end of the input;
 // false when a CO record beyond the AS count ended the reading there.
 bool ParseAllContigs(AceFile& ace, std::istream& is) {
   // ParseCO reports such a record by ending the streaming reader's input;
   // the streaming state itself is left as it was.
-  const bool streamingEnded = std::exchange(ace.mInputEnded, false);
+  const ScopedValue<bool> streamingEnded(ace.mInputEnded, false);
   std::string line;
   int contig = 0;
   do {
     if (ace.ParseContig(is, line, contig)) ++contig;
   } while (!ace.mInputEnded && is.good());
-  return !std::exchange(ace.mInputEnded, streamingEnded);
+  return !ace.mInputEnded;
 }
 
 // Reports every contig whose reads differ in number from its CO line; false
@@ -71,13 +87,7 @@ void AceFile::Read(std::istream& is) {
 bool AceFile::ReadAceText(std::istream& is, const std::string& reader) {
   // The bound of this input, for this read only: a streaming reader of the
   // same AceFile keeps its own.
-  const std::uint64_t streamingLimit = std::exchange(mInputLimit, inputchecks::InputTextLimit(is));
-  const bool read = ReadWholeText(is, reader);
-  mInputLimit = streamingLimit;
-  return read;
-}
-
-bool AceFile::ReadWholeText(std::istream& is, const std::string& reader) {
+  const ScopedValue<std::uint64_t> streamingLimit(mInputLimit, inputchecks::InputTextLimit(is));
   mConsistent = true;
   const ASCounts counts = ReadASCounts(is);
   // Every slot starts as a default contig, so a second read gives the

@@ -44,12 +44,17 @@ TEST(WholeFileAbandoned, AnEntryThatRunsOutOfMemoryReportsAndReturns) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
     AceFile assembly;
+    // A streaming reader's state, which the abandoned read must leave as it was.
+    assembly.mInputLimit = 12345;
+    assembly.mInputEnded = true;
     StreamCapture out(std::cout);
     StreamCapture err(std::cerr);
     {
       AllocationLimit limit(kLimit);
       EXPECT_NO_THROW(c.call(assembly));
     }
+    EXPECT_EQ(assembly.mInputLimit, 12345u);
+    EXPECT_TRUE(assembly.mInputEnded);
     EXPECT_NE(err.Text().find(std::string("ERROR: ") + c.entry +
                               ": out of memory; the operation was abandoned.\n"),
               std::string::npos)
