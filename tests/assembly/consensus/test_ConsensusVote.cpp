@@ -14,6 +14,7 @@
 #include "AceFile.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
+#include "ReadArrays.h"
 
 using handmade::MakeContig;
 using handmade::MakeQuality;
@@ -252,8 +253,9 @@ Contig RandomContig(std::mt19937& random, int columns, int reads) {
     contig.mReadQuality.push_back(quality);
   }
   if (reads > 3) {
-    contig.mReadQuality.resize(contig.mReadQuality.size() - 1);  // the last read has no record
-    contig.mAlignStart.resize(contig.mAlignStart.size() - 1);    // nor an align start
+    // The last read has no record, nor an align start.
+    readarrays::Resize(contig, readarrays::kReadQuality, contig.mReadQuality.size() - 1);
+    readarrays::Resize(contig, readarrays::kAlignStart, contig.mAlignStart.size() - 1);
   }
   return contig;
 }

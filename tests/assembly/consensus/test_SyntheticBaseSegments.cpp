@@ -11,6 +11,7 @@
 #include "AceFile.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
+#include "ReadArrays.h"
 
 using handmade::HandRead;
 using handmade::MakeContig;
@@ -169,7 +170,8 @@ TEST(SyntheticBaseSegments, IndexedScanEqualsThePlainScanOnRandomContigs) {
       }
       handmade::AddRead(contig, {"r" + std::to_string(r), start, bases});
     }
-    if (reads > 5 && trial % 3 == 0) contig.mAlignStart.resize(contig.mAlignStart.size() - 2);
+    if (reads > 5 && trial % 3 == 0)
+      readarrays::Resize(contig, readarrays::kAlignStart, contig.mAlignStart.size() - 2);
     const Outcome expected = PlainSyntheticBS(contig);
     const Outcome got = Rebuild(contig);
     ASSERT_EQ(got.segments, expected.segments) << "trial " << trial;

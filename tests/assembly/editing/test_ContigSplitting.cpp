@@ -245,7 +245,7 @@ TEST(SplitContigRight, AReadThatCouldNotBeCopiedStays) {
     appended.push_back(handmade::MakeSequence("AAAA", "new"));
     vector<int> starts{25};
     c.AddReadsNoBS(appended, starts);
-    c.mReadQuality.resize(5);
+    readarrays::Resize(c, readarrays::kReadQuality, 5);
     Contig piece;
     piece.mName = "cR";
     vector<string> names{"new", "r2", "r3"}, none;
