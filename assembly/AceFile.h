@@ -291,7 +291,8 @@ class QualityRecordCache {
  private:
   // A slot of the name index: open addressing with linear probing over a
   // power-of-two table at most half full. The name's hash beside the record
-  // index spares most probes a look at a record they do not want.
+  // index spares most probes a look at a record they do not want; it is the
+  // keyed hash, so names written to share a probe run cannot be made.
   struct Slot {
     std::size_t hash = 0;
     std::size_t record = 0;  // index + 1; 0 for an empty slot

@@ -86,7 +86,7 @@ std::uint64_t SipHash13(const HashKey& key, const unsigned char* data, std::size
 
 }  // namespace
 
-std::uint32_t KeyedStringHash(const std::string& s) noexcept {
+std::uint32_t KeyedStringHash(std::string_view s) noexcept {
   const std::uint64_t h =
       SipHash13(ProcessHashKey(), reinterpret_cast<const unsigned char*>(s.data()), s.size());
   return static_cast<std::uint32_t>(h ^ (h >> 32));

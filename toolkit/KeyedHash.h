@@ -1,4 +1,5 @@
-// The hash behind the lookup index of the chained hash tables (ChainIndex.h).
+// The hash behind the lookup index of the chained hash tables (ChainIndex.h)
+// and of the quality record cache.
 // The fixed string hash of the tables (h = 5h + c) gives many real read names
 // the same value, and anyone can write names that all share one; this hash is
 // keyed with random bits drawn once per process, so which keys collide under
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The random key, drawn at the first use.
 struct HashKey {
@@ -21,7 +23,7 @@ inline const HashKey& ProcessHashKey() noexcept {
 }
 
 // SipHash-1-3 of the string's bytes, folded to 32 bits.
-std::uint32_t KeyedStringHash(const std::string& s) noexcept;
+std::uint32_t KeyedStringHash(std::string_view s) noexcept;
 
 // A keyed mix of the int's 32 bits: every step is invertible, so distinct
 // ints keep distinct hashes, but which of them share low bits is unknown

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 
 #include "AceFile.h"
+#include "KeyedHash.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ void QualityRecordCache::GrowIndex() {
 
 void QualityRecordCache::Keep(const SequenceQuality& record) {
   if (2 * (mRecords.size() + 1) > mIndex.size()) GrowIndex();
-  const std::size_t hash = std::hash<std::string_view>{}(record.mName);
+  const std::size_t hash = KeyedStringHash(record.mName);
   Slot& slot = mIndex[SlotOf(record.mName, hash)];
   if (slot.record != 0) return;  // the first record of a name wins
 
@@ -124,7 +124,7 @@ void QualityRecordCache::Keep(const SequenceQuality& record) {
 
 std::optional<std::size_t> QualityRecordCache::Find(std::string_view name) const {
   if (mIndex.empty()) return std::nullopt;
-  const Slot& slot = mIndex[SlotOf(name, std::hash<std::string_view>{}(name))];
+  const Slot& slot = mIndex[SlotOf(name, KeyedStringHash(name))];
   if (slot.record == 0) return std::nullopt;
   return slot.record - 1;
 }
