@@ -3,6 +3,7 @@
 // go through the gzip input stream, which reads plain files unchanged, so a
 // compressed file is recognised whatever its name.
 #include <iostream>
+#include <string>
 
 #include "AceFile.h"
 #include "WholeFileEntry.h"
@@ -17,12 +18,16 @@ void ForceQualitiesAndTrim(AceFile& ace) {
   ace.CalculateContigTrims(ace.mContigTrimQuality);
 }
 
+// The file's compressed twin NAME.gz when there is one, else NAME.
+std::string PreferGzTwin(const std::string& name) {
+  return AceFile::gzExists(name) ? name + ".gz" : name;
+}
+
 }  // namespace
 
 void AceFile::ReadAll(const std::string& prefix) {
   RunWholeFileEntry(*this, "AceFile::ReadAll", [&] {
-    const std::string ace = prefix + ".ace";
-    const std::string acePath = gzExists(ace) ? ace + ".gz" : ace;
+    const std::string acePath = PreferGzTwin(prefix + ".ace");
     igzstream aceInput;
     if (!OpenAceInput(aceInput, acePath) || !ReadAceText(aceInput, "AceFile::ReadAll: " + acePath))
       return;
@@ -30,8 +35,7 @@ void AceFile::ReadAll(const std::string& prefix) {
     BuildReadHash();
 
     // The quality file is optional here: a missing one is passed over.
-    const std::string qual = prefix + ".qual";
-    const std::string qualPath = gzExists(qual) ? qual + ".gz" : qual;
+    const std::string qualPath = PreferGzTwin(prefix + ".qual");
     igzstream qualInput(qualPath.c_str());
     if (!qualInput.fail()) GetReadsQuality(qualInput);
     qualInput.close();
