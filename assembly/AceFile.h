@@ -51,7 +51,7 @@ class BaseSegment {
 // One contig. The inherited Sequence is the padded consensus ('*' = pad) and
 // carries the contig name. Per-read arrays are indexed by read index; they
 // are filled at different times and may be shorter than mReads. The keeper
-// in ReadArrays.h is the one place that grows, shrinks and checks them.
+// in model/ReadArrays.h is the one place that grows and shrinks them.
 class Contig : public Sequence {
  public:
   int mLineWidth = 100;
@@ -226,7 +226,7 @@ class Contig : public Sequence {
   void RemoveTails(int a, int b, std::vector<std::string>& removed);
 };
 
-// Record-key finders of the ACE reader.
+// reading/RecordKeyFinders.cpp: record-key finders of the ACE reader.
 // True when the first occurrence of key in line is followed by a blank, TAB,
 // LF or the end of the line.
 bool ContainsWSPadded(const std::string& line, const std::string& key);
@@ -234,87 +234,6 @@ bool ContainsWSPadded(const std::string& line, const std::string& key);
 bool FindToken(std::istream& is, const std::string& key, std::string& line);
 // FindToken, then requires the occurrence found to be a record key.
 bool FindTokenPlusWS(std::istream& is, const std::string& key, std::string& line);
-// True when line is a record line of one of laterKeys whose key stands
-// before any occurrence of key: the line begins a later section even when a
-// name in it holds key.
-bool BeginsLaterSection(const std::string& line, const std::string& key,
-                        const std::vector<std::string>& laterKeys);
-// FindTokenPlusWS that gives up, false, at a line that begins a later
-// section, which it leaves in line.
-bool FindSectionKey(std::istream& is, const std::string& key, std::string& line,
-                    const std::vector<std::string>& laterKeys);
-
-// qualities/QualityRecordCache.cpp: the records of one quality file kept in
-// memory, so that qualities loaded batch by batch read the file once. Per
-// read name only the first record that holds values is kept, as that is the
-// only one a read can receive. Values are held as bytes when every value of
-// a record lies in 0..255, else as ints.
-class QualityRecordCache {
- public:
-  // Device, inode, size, modification and status-change times: a file
-  // rewritten, replaced or touched since gets another identity.
-  struct FileIdentity {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::int64_t size = 0;
-    std::int64_t modifiedSeconds = 0;
-    std::int64_t modifiedNanoseconds = 0;
-    std::int64_t changedSeconds = 0;
-    std::int64_t changedNanoseconds = 0;
-    bool operator==(const FileIdentity& other) const;
-  };
-  // The identity of the file at `path`; none when its status cannot be read.
-  static std::optional<FileIdentity> IdentityOf(const std::string& path);
-
-  struct Record {
-    std::string_view name;
-    std::string_view description;
-    const unsigned char* narrow = nullptr;  // the values, when they fit in bytes
-    const int* wide = nullptr;              // the values otherwise
-    std::size_t count = 0;
-  };
-
-  // True when the records held were read from the file as it is now.
-  bool Holds(const FileIdentity& identity) const;
-  // Releases every record held and starts over for the file `identity`.
-  void Reset(const FileIdentity& identity);
-  // Releases every record held; the cache then holds no file.
-  void Release();
-  // Keeps a copy of `record` unless a record of its name is kept already.
-  void Keep(const SequenceQuality& record);
-  // The index of the record kept for `name` (indexes follow the file
-  // order), or none.
-  std::optional<std::size_t> Find(std::string_view name) const;
-  const Record& operator[](std::size_t index) const { return mRecords[index]; }
-  std::size_t size() const { return mRecords.size(); }
-
- private:
-  // A slot of the name index: open addressing with linear probing over a
-  // power-of-two table at most half full. The name's hash beside the record
-  // index spares most probes a look at a record they do not want; it is the
-  // keyed hash, so names written to share a probe run cannot be made.
-  struct Slot {
-    std::size_t hash = 0;
-    std::size_t record = 0;  // index + 1; 0 for an empty slot
-  };
-
-  // The slot that holds `name`, or the empty slot where it would go.
-  std::size_t SlotOf(std::string_view name, std::size_t hash) const;
-  // Doubles the name index, so that one more name keeps it at most half full.
-  void GrowIndex();
-  // Room for `bytes` bytes that stays in place until Release.
-  unsigned char* Allocate(std::size_t bytes);
-  std::string_view Store(const std::string& text);
-
-  std::optional<FileIdentity> mIdentity;
-  std::vector<Record> mRecords;
-  std::vector<Slot> mIndex;
-  std::vector<std::unique_ptr<unsigned char[]>> mChunks;  // names, descriptions, bytes
-  unsigned char* mNext = nullptr;                         // free room of the chunk being filled
-  std::size_t mChunkFree = 0;
-  std::size_t mChunkBytes = 0;  // size of that chunk
-  std::vector<std::vector<int>> mWideValues;
-};
 
 // One ACE assembly: a vector of contigs in file order, the indexes and counts
 // across contigs, statistics, settings and the streaming reader's state.
@@ -437,9 +356,6 @@ class AceFile : public std::vector<Contig> {
   // reading/QualityFileReader.cpp: per-read quality files.
   bool GetNextQuality(std::istream& is, SequenceQuality& quality);
   void GetReadsQuality(std::istream& is);
-  // Reads a whole quality file into `cache`, which must have been Reset for
-  // it; no read is changed.
-  void CacheReadsQuality(std::istream& is, QualityRecordCache& cache);
 
   // qualities/ReadIndex.cpp: the read-name to contig index (mReadContigs).
   void BuildReadHash();
@@ -460,10 +376,8 @@ class AceFile : public std::vector<Contig> {
   void AttachReadQuality(const SequenceQuality& quality);
   // The same steps for contigs first..end-1 alone, for callers that load
   // qualities batch by batch: once forced, a contig's records no longer
-  // change, so each contig needs these steps once. Attaching from a cache
-  // returns the number of read records it filled.
+  // change, so each contig needs these steps once.
   void SizeReadQualities(int first, int end);
-  int AttachCachedQualities(const QualityRecordCache& cache, int first, int end);
   void CopyBQToQuality(int first, int end);
   void AddFakeQualityValues(int first, int end);
 

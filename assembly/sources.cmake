@@ -1,10 +1,12 @@
-# The sources of assembly/, listed by role; the library, the sanitizer build
-# and the fuzz build all compile exactly these.
+# The sources of assembly/, listed by folder; the library, the sanitizer build
+# and the fuzz build all compile exactly these. AceFile.h, the one public
+# header, sits at the top of assembly/; each folder below holds the sources of
+# one role and the internal headers they share.
 
 set(ORBISK_ASSEMBLY_SOURCES
-  # the model itself
-  ${PROJECT_SOURCE_DIR}/assembly/ModelLayoutChecks.cpp
-  ${PROJECT_SOURCE_DIR}/assembly/ReadArrays.cpp
+  # the model itself: its copy semantics and the keeper of the per-read arrays
+  ${PROJECT_SOURCE_DIR}/assembly/model/CopySemantics.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/model/ReadArrays.cpp
   # reading ACE and quality files
   ${PROJECT_SOURCE_DIR}/assembly/reading/AceAndQualityReader.cpp
   ${PROJECT_SOURCE_DIR}/assembly/reading/AceFileOpening.cpp
@@ -65,4 +67,15 @@ set(ORBISK_ASSEMBLY_SOURCES
   ${PROJECT_SOURCE_DIR}/assembly/output/AlignmentPrintout.cpp
   ${PROJECT_SOURCE_DIR}/assembly/output/BACTrimmedFasta.cpp
   ${PROJECT_SOURCE_DIR}/assembly/output/TemplatePrintout.cpp
+)
+
+# The folders of internal headers: private to the library, shared with the
+# white-box tests, fuzzers and benches.
+set(ORBISK_ASSEMBLY_INTERNAL_DIRS
+  ${PROJECT_SOURCE_DIR}/assembly/model
+  ${PROJECT_SOURCE_DIR}/assembly/reading
+  ${PROJECT_SOURCE_DIR}/assembly/qualities
+  ${PROJECT_SOURCE_DIR}/assembly/consensus
+  ${PROJECT_SOURCE_DIR}/assembly/editing
+  ${PROJECT_SOURCE_DIR}/assembly/output
 )

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "AceFile.h"
+#include "BatchRemoval.h"
 #include "GeneratedContig.h"
 #include "QuietStreams.h"
-#include "editing/BatchRemoval.h"
 
 namespace {
 

@@ -9,8 +9,15 @@
 #include <string>
 #include <utility>
 
+#include "QualityRecordCache.h"
 #include "ReadArrays.h"
 #include "SaturatedInt.h"
+
+// The quality record cache is an internal type: held through a pointer, it
+// stays out of the public header.
+Ace::Ace() : mQualityCache(std::make_unique<QualityRecordCache>()) {}
+
+Ace::~Ace() = default;
 
 // Opening, batch reading and closing the one ACE file that an Ace reads.
 
@@ -28,7 +35,7 @@ int Ace::ReadContigBatch() { return mAceFile.ReadContigBatch(); }
 // qualities, no read can need the kept records.
 void Ace::Close() {
   mAceFile.Close();
-  if (mQualityContigs >= std::min(mAceFile.mNextContig, size())) mQualityCache.Release();
+  if (mQualityContigs >= std::min(mAceFile.mNextContig, size())) mQualityCache->Release();
 }
 
 // ---------------------------------------------------------------------------
@@ -86,7 +93,7 @@ int Ace::GetReadQuality(const char* path) {
   const int attached = LoadReadQualities(name, first, end, true);
   mQualityContigs = end;
   // After the end of the file no read can need the records any more.
-  if (mAceFile.mInputEnded) mQualityCache.Release();
+  if (mAceFile.mInputEnded) mQualityCache->Release();
   return attached;
 }
 
@@ -99,12 +106,12 @@ int Ace::LoadReadQualities(const std::string& name, int first, int end, bool kee
 
   const std::optional<QualityRecordCache::FileIdentity> identity =
       QualityRecordCache::IdentityOf(name);
-  const bool cached = keepFile && identity && mQualityCache.Holds(*identity);
+  const bool cached = keepFile && identity && mQualityCache->Holds(*identity);
   // Compressed or not, whatever the name says: the gzip stream reads plain
   // files unchanged, and it refuses a directory, which would read as empty.
   igzstream input;
   if (!cached) {
-    mQualityCache.Release();  // the file changed, or another one is asked
+    mQualityCache->Release();  // the file changed, or another one is asked
     input.open(name.c_str(), std::ios::in);
   }
   const bool opened = cached || !input.fail();
@@ -121,10 +128,10 @@ int Ace::LoadReadQualities(const std::string& name, int first, int end, bool kee
     attached = CountFilledReadRecords(mAceFile, first, end) - before;
   } else {
     if (!cached) {
-      mQualityCache.Reset(*identity);
-      mAceFile.CacheReadsQuality(input, mQualityCache);
+      mQualityCache->Reset(*identity);
+      CacheReadsQuality(mAceFile, input, *mQualityCache);
     }
-    attached = mAceFile.AttachCachedQualities(mQualityCache, first, end);
+    attached = AttachCachedQualities(mAceFile, *mQualityCache, first, end);
   }
   std::cerr << "done." << std::endl;
 

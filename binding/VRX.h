@@ -2,6 +2,7 @@
 // per-column result arrays that Java fetches element by element.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,12 +10,19 @@
 
 #include "AceFile.h"
 
+class QualityRecordCache;
+
 // Java computes one array for one contig, then reads it with the matching
 // Get operation; each array keeps its contents until the next Compute call
 // that fills or empties it. Contig indexes run from 0 to size() - 1; other
 // indexes are answered with the "none" result of each operation.
 class Ace {
  public:
+  Ace();
+  ~Ace();
+  Ace(const Ace&) = delete;
+  Ace& operator=(const Ace&) = delete;
+
   AceFile mAceFile;
   // End points of the wrongly oriented templates of the last contig asked.
   std::vector<int> mRStart1;
@@ -97,6 +105,6 @@ class Ace {
 
   // The quality file that the last call read, for the calls of later
   // batches, and the number of contigs whose qualities are final.
-  QualityRecordCache mQualityCache;
+  std::unique_ptr<QualityRecordCache> mQualityCache;
   int mQualityContigs = 0;
 };

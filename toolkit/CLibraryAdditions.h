@@ -5,6 +5,8 @@
 #include <istream>
 #include <string>
 
+// text/LineReading.cpp: the shared line buffer and the line reader.
+
 // Capacity of the shared line buffer, terminating NUL included: a line read
 // into it holds at most kReadBufferSize - 1 characters.
 constexpr std::size_t kReadBufferSize = 300000;
@@ -20,6 +22,8 @@ extern char readbuf[kReadBufferSize];
 // set). End of input after a last line without LF is no failure. `line` is
 // always replaced, with the empty text when nothing was read.
 bool GetLine(std::istream& is, std::string& line);
+
+// text/NumberFormatting.cpp: conversions between numbers and text.
 
 // "%d" of `n`.
 std::string itoa(int n);

@@ -9,6 +9,8 @@
 
 #include "gzstream.h"
 
+// files/FileChecks.cpp: file size, readability and open-or-exit.
+
 // Size in bytes from the file status (clamped to the int range), or -1 when
 // the status cannot be read.
 int FileSize(const std::string& name);
@@ -19,6 +21,16 @@ int FileSize(const std::string& name);
 // be read, the file is empty or not a regular file (a FIFO is never opened).
 std::uint64_t MostTextBytes(const std::string& name);
 
+// True when the file can be opened for reading.
+bool FileExists(const std::string& name);
+
+// Open `name` on the caller's stream (for reading, or for writing from an
+// empty file), or print "Unable to open <name>" on standard error and exit(1).
+void OpenOrDie(const std::string& name, std::ifstream& in);
+void OpenOrDie(const std::string& name, std::ofstream& out);
+
+// files/FileDates.cpp: status-change dates of files.
+
 // True when the file's status-change date, in local time, lies after the
 // given date (month 1..12, day 1..31); false for the same date or when the
 // status cannot be read.
@@ -28,20 +40,16 @@ bool FileIsNewerThan(const std::string& name, int year, int month, int day);
 // when the status cannot be read.
 std::string GetDateStamp(const std::string& name);
 
-// True when the file can be opened for reading.
-bool FileExists(const std::string& name);
+// files/FileNames.cpp: unique file names and file suffixes.
 
 // The first base + n + suffix (n = 0, 1, 2, ...) that FileExists rejects;
 // the empty string if every n up to the int maximum is taken.
 std::string UniquifyName(const std::string& base, const std::string& suffix);
 
-// Open `name` on the caller's stream (for reading, or for writing from an
-// empty file), or print "Unable to open <name>" on standard error and exit(1).
-void OpenOrDie(const std::string& name, std::ifstream& in);
-void OpenOrDie(const std::string& name, std::ofstream& out);
-
 // Text after the last '.' of the whole name (directories included), or "".
 std::string GetFileSuffix(const std::string& name);
+
+// files/FileLists.cpp: file-of-filenames lists, one file name per line.
 
 // Appends the names listed one per line in the list file, with every blank,
 // TAB and LF removed and empty results skipped.
@@ -51,8 +59,8 @@ void ReadFOF(const char* fofName, std::vector<std::string>& names);
 // Writes the names one per line to the list file (created or emptied).
 void WriteFOF(const std::string& fofName, const std::vector<std::string>& names);
 
-// An igzstream that finds its file whether or not the given name carries
-// the ".gz" suffix.
+// files/VrxStream.cpp: an igzstream that finds its file whether or not the
+// given name carries the ".gz" suffix.
 class ivrxstream : public igzstream {
  public:
   using igzstream::open;

@@ -16,12 +16,12 @@
 #include <string_view>
 #include <vector>
 
+// text/TokenScanning.cpp: the character sets and the token reader.
+
 // " \t\n": the whitespace characters.
 extern const std::string gWS;
 // "1234567890": the digits.
 extern const std::string gNumbers;
-
-// ---- Token scanning ----------------------------------------------------
 
 // The next run of non-whitespace at or after `start`.
 std::string GetNextWSDelimitedString(const std::string& s, int start, int& next);
@@ -31,7 +31,7 @@ std::string_view NextWSDelimitedView(const std::string& s, int start, int& next)
 std::string SplitNext(const std::string& s, int& pos);
 std::string NextString(const std::string& s, int& pos);
 
-// ---- Number scanning ---------------------------------------------------
+// text/NumberScanning.cpp: integer and decimal number scanners.
 
 // Locates the next run of digits at or after `start`: 0 when found (with the
 // positions of its first and last digit), -1 when not (both set to -1).
@@ -64,8 +64,7 @@ void GetIntsFromLine(char* line, std::vector<int>& out);
 // The same on a string, one value per token; `line` is left untouched.
 void GetIntsFromLine(std::string line, std::vector<int>& out);
 
-// ---- Content tests and whitespace strippers ----------------------------
-
+// text/ContentChecks.cpp: tests on the content of a string or a character.
 bool Contains(const std::string& s, const char* text);
 bool Contains(const std::string& s, const std::string& text);
 bool ContainsOnlyWS(const std::string& s);
@@ -73,11 +72,14 @@ bool ContainsOnlyWS(const std::string& s);
 bool ContainsOnlyDigits(const std::string& s, int start, int end);
 // One of A, C, G, T, N, X in either case.
 bool IsBase(char c);
+
+// text/WhiteSpaceStripping.cpp: whitespace removed in place.
 void StripLeadingSpaces(std::string& s);
 void StripTrailingSpace(std::string& s);
 void StripWhiteSpace(std::string& s);
 
-// ---- String utilities --------------------------------------------------
+// text/StringUtils.cpp: splitting, cutting, prefix and keyword searches,
+// case changes.
 
 // Replaces `out` by the fields of `s` between occurrences of `delimiter`;
 // a string without the delimiter has no fields.
@@ -106,9 +108,9 @@ void ToUpperCase(std::string& s);
 // One line "<index>:<char>" per character, naming SPACE, TAB and NEWLINE.
 void ShowHidden(const std::string& s, std::ostream& os);
 
-// ---- Line searches -----------------------------------------------------
-// Read lines with GetLine until one contains the key(s), or the input ends or
-// fails. The result is whether the last line read passed; `line` holds it.
+// text/LineSearch.cpp: reading lines with GetLine until one contains the
+// key(s), or the input ends or fails. The result is whether the last line
+// read passed; `line` holds it.
 
 bool GetNextLineContaining(std::istream& is, const std::string& key, std::string& line);
 bool GetNextLineContaining(std::istream& is, const char* key, std::string& line);

@@ -4,8 +4,12 @@
 #include <ostream>
 #include <string>
 
+// files/FileDates.cpp: today's date stamp.
+
 // "YYYYMMDD" of the current time in local time ("00000000" if it cannot be converted).
 std::string GetDateStamp();
+
+// text/PaddedPrinting.cpp: printers padded with blanks to a column width.
 
 // The value ("%d") right-aligned in `width` columns; longer text is never cut.
 void PrintSpacePaddedNum(std::ostream& os, int width, int value);

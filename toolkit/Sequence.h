@@ -18,13 +18,13 @@ class Sequence : public std::vector<char> {
   std::string mDescription;
   std::string mName;
 
-  // Position maps.
+  // sequence/SequencePositionMaps.cpp: position maps.
   void ComputePadded2Depadded();
   void ComputeDepadded2Padded();
   int Padded2Depadded(int p);
   int Depadded2Padded(int d);
 
-  // Building and joining bases.
+  // sequence/SequenceBuilding.cpp: building and joining bases.
   void InitFromString(std::string& s);
   void InitFromCString(const char* s);
   void InitFromCString(char* s);
@@ -35,7 +35,7 @@ class Sequence : public std::vector<char> {
   void Concatenate(const Sequence& other);
   void GetSubSequence(Sequence& out, long start, long end) const;
 
-  // Base tests.
+  // sequence/SequenceBaseChecks.cpp: base tests.
   static bool IsBase(char c);
   static bool IsBaseNX(char c);
   static char ComplementBase(char c);
@@ -45,7 +45,7 @@ class Sequence : public std::vector<char> {
   bool ContainsOnlyBasesSafe(int start, int count) const;
   bool ContainsNonBaseSafe(int start, int count) const;
 
-  // Transforms, in place.
+  // sequence/SequenceTransforms.cpp: transforms, in place.
   void ToLowerCase();
   void ToUpperCase();
   void Complement();
@@ -55,20 +55,21 @@ class Sequence : public std::vector<char> {
   void Trim(long left, long right);
   void ComputeGCStats(int& length, int& gc, int& cpg);
 
-  // Searches.
+  // sequence/SequenceSearch.cpp: searches.
   int Find(const char* first, const char* last) const;
   int Find(const Sequence& pattern) const;
   long FindEndOf(Sequence tag, bool& reverse);
   void FindEndOfTag(Sequence& tag, int a, int b, long& pos, bool& reverse);
 
-  // Output.
+  // sequence/SequenceOutput.cpp: output.
   void Print(std::ostream& os) const;
   void PrintSeq(std::ostream& os) const;
   void CopyToString(std::string& s) const;
   void CopyToCString(char* dst) const;
 };
 
-// Phred quality values of one read or contig, one per base.
+// Phred quality values of one read or contig, one per base
+// (sequence/SequenceQuality.cpp).
 class SequenceQuality : public std::vector<int> {
  public:
   std::string mDescription;
@@ -85,6 +86,8 @@ class SequenceQuality : public std::vector<int> {
   void Trim(long left, long right);
 };
 
+// sequence/SequenceVectors.cpp: lists of sequences and of quality records,
+// with their size statistics.
 class SequenceVector : public std::vector<Sequence> {
  public:
   void GrowVec();

@@ -3,10 +3,11 @@
 #include <cstdint>
 
 #include "AceFile.h"
-#include "BaseClasses.h"
+#include "BaseKinds.h"
 #include "ReadOffsets.h"
 
 using namespace readplacement;
+using basekinds::IsMasked;
 
 // '#' no such read, '@' beyond the consensus, '.' off the read; inside the
 // read's quality trim the stored base, outside it '%' for a masked base and

@@ -5,10 +5,11 @@
 
 #include "AceFile.h"
 #include "AsciiClasses.h"
-#include "BaseClasses.h"
+#include "BaseKinds.h"
 #include "ReadOffsets.h"
 
 using namespace readplacement;
+using basekinds::IsHighQuality;
 
 void Contig::GetHQDescrepency(std::vector<int>& discrepancy) const {
   if (mReadQuality.size() != mReads.size()) {

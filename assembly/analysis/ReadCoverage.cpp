@@ -4,13 +4,14 @@
 #include <limits>
 
 #include "AceFile.h"
-#include "BaseClasses.h"
+#include "BaseKinds.h"
 #include "DepthSweep.h"
 #include "ReadArrays.h"
 #include "ReadOffsets.h"
 #include "SaturatedInt.h"
 
 using namespace readplacement;
+using basekinds::IsHighQuality;
 
 namespace {
 

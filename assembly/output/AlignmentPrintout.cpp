@@ -7,7 +7,7 @@
 #include <string>
 
 #include "AceFile.h"
-#include "BaseClasses.h"
+#include "BaseKinds.h"
 #include "CLibraryAdditions.h"
 #include "MissingReadEntries.h"
 #include "PrintUtils.h"
@@ -81,7 +81,7 @@ char ReadCell(const PlacedRead& read, std::int64_t k) {
   if (k < 0 || k >= static_cast<std::int64_t>(read.bases.size())) return '.';
   const char base = read.bases[static_cast<std::size_t>(k)];
   if (k >= read.trim.first && k < read.trim.last) return base;
-  return readplacement::IsMasked(base) ? '%' : '-';
+  return basekinds::IsMasked(base) ? '%' : '-';
 }
 
 void AppendQualityCell(std::string& cells, int value) {

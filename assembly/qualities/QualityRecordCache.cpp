@@ -1,12 +1,13 @@
 // The records of one quality file, held compactly between calls that load
 // qualities batch by batch: names, descriptions and byte-sized values are
 // packed into large chunks, so a record costs little beyond its values.
+#include "QualityRecordCache.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "AceFile.h"
 #include "KeyedHash.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "AceFile.h"
+#include "QualityRecordCache.h"
 #include "ReadArrays.h"
 
 namespace {
@@ -154,9 +155,9 @@ void AceFile::AttachReadQuality(const SequenceQuality& quality) {
   }
 }
 
-int AceFile::AttachCachedQualities(const QualityRecordCache& cache, int first, int end) {
-  std::tie(first, end) = ClipRange(first, end, size());
-  SizeReadQualities(first, end);
+int AttachCachedQualities(AceFile& ace, const QualityRecordCache& cache, int first, int end) {
+  std::tie(first, end) = ClipRange(first, end, ace.size());
+  ace.SizeReadQualities(first, end);
 
   // The reads to fill, each the read that its contig's index holds for its
   // name (a name held twice by a contig reaches only its later read).
@@ -167,7 +168,7 @@ int AceFile::AttachCachedQualities(const QualityRecordCache& cache, int first, i
   };
   std::vector<Target> targets;
   for (int c = first; c < end; ++c) {
-    const Contig& contig = (*this)[c];
+    const Contig& contig = ace[c];
     const int reads = static_cast<int>(contig.mReads.size());
     for (int j = 0; j < reads; ++j) {
       const std::string& name = contig.mReads[j].mName;
@@ -185,7 +186,7 @@ int AceFile::AttachCachedQualities(const QualityRecordCache& cache, int first, i
 
   int filled = 0;
   for (const Target& t : targets) {
-    Contig& contig = (*this)[t.contig];
+    Contig& contig = ace[t.contig];
     SequenceQuality* const target = EmptyRecordOf(contig, t.read);
     if (target == nullptr) continue;
     const QualityRecordCache::Record& record = cache[t.record];

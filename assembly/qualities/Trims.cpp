@@ -6,7 +6,7 @@
 
 #include "AceFile.h"
 #include "AsciiClasses.h"
-#include "BaseClasses.h"
+#include "BaseKinds.h"
 #include "ReadArrays.h"
 
 namespace {
@@ -18,7 +18,7 @@ constexpr int kLeftMaskScan = 50;
 constexpr int kRightMaskScan = 49;
 constexpr int kEmptyReadQuality = 20;
 
-using readplacement::IsMasked;
+using basekinds::IsMasked;
 
 // A value missing from the record counts as below the threshold.
 bool Reaches(const std::vector<int>& values, int index, int threshold) {

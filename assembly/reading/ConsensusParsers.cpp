@@ -74,7 +74,7 @@ std::string AceFile::ParseBQ(std::istream& is, std::string& line, int& contig) {
       break;
     }
     if (ContainsWSPadded(line, "AF") || ContainsOnlyWS(line)) break;
-    integer_fields::ForEachFieldValue(line, [&](int value) {
+    integerfields::ForEachFieldValue(line, [&](int value) {
       if (column < length && c[column] == '*') column = FillPadColumns(c, column, quality);
       quality.push_back(value);
       ++column;

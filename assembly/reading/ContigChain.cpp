@@ -4,6 +4,7 @@
 
 #include "AceFile.h"
 #include "ReadArrays.h"
+#include "SectionKeys.h"
 
 namespace {
 

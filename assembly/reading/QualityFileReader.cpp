@@ -14,6 +14,7 @@
 #include "InputChecks.h"
 #include "IntegerFields.h"
 #include "ParseUtils.h"
+#include "QualityRecordCache.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void AppendLineValues(const char* line, std::vector<int>& values) {
   constexpr int kBlockSize = 256;
   int block[kBlockSize];
   int held = 0;
-  integer_fields::ForEachFieldValue(line, [&](int value) {
+  integerfields::ForEachFieldValue(line, [&](int value) {
     if (held == kBlockSize) {
       values.insert(values.end(), block, block + held);
       held = 0;
@@ -99,7 +100,7 @@ void AceFile::GetReadsQuality(std::istream& is) {
                           [this](const SequenceQuality& record) { AttachReadQuality(record); });
 }
 
-void AceFile::CacheReadsQuality(std::istream& is, QualityRecordCache& cache) {
-  ForEachRecordWithValues(*this, is, "AceFile::CacheReadsQuality",
+void CacheReadsQuality(AceFile& ace, std::istream& is, QualityRecordCache& cache) {
+  ForEachRecordWithValues(ace, is, "AceFile::CacheReadsQuality",
                           [&cache](const SequenceQuality& record) { cache.Keep(record); });
 }

@@ -6,6 +6,7 @@
 #include "AceFile.h"
 #include "AsciiClasses.h"
 #include "CLibraryAdditions.h"
+#include "SectionKeys.h"
 
 namespace {
 

@@ -21,14 +21,13 @@ namespace {
 
 Values ScanString(const std::string& text) {
   Values values;
-  integer_fields::ForEachFieldValue(text, [&values](int value) { values.push_back(value); });
+  integerfields::ForEachFieldValue(text, [&values](int value) { values.push_back(value); });
   return values;
 }
 
 Values ScanCString(const std::string& text) {
   Values values;
-  integer_fields::ForEachFieldValue(text.c_str(),
-                                    [&values](int value) { values.push_back(value); });
+  integerfields::ForEachFieldValue(text.c_str(), [&values](int value) { values.push_back(value); });
   return values;
 }
 

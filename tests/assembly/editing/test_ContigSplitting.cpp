@@ -13,13 +13,13 @@
 
 #include "AceFile.h"
 #include "ContigComparison.h"
+#include "DebugCopy.h"
+#include "GoodMates.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
 #include "RandomContig.h"
 #include "ReadArrays.h"
 #include "TestFiles.h"
-#include "editing/DebugCopy.h"
-#include "editing/GoodMates.h"
 
 using handmade::Bases;
 using handmade::HandRead;

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "AceFile.h"
+#include "BatchRemoval.h"
 #include "ContigComparison.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
 #include "RandomContig.h"
 #include "ReadArrays.h"
-#include "editing/BatchRemoval.h"
 
 using handmade::MakeContig;
 using handmade::ReadNames;

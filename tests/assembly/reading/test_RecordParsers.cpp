@@ -9,6 +9,7 @@
 #include "IntegerFieldCases.h"
 #include "OutputCapture.h"
 #include "ParseUtils.h"
+#include "SectionKeys.h"
 
 namespace {
 

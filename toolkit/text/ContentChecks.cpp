@@ -19,7 +19,7 @@ bool ContainsOnlyWS(const std::string& s) {
 }
 
 bool ContainsOnlyDigits(const std::string& s, int start, int end) {
-  if (!parse_detail::IsScanStart(s, start)) return true;  // nothing at or after start to look at
+  if (!scanpositions::IsScanStart(s, start)) return true;  // nothing at or after start to look at
   const std::size_t p = s.find_first_not_of(gNumbers, static_cast<std::size_t>(start));
   return p == std::string::npos || end < 0 || p > static_cast<std::size_t>(end);
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 // Kept out of the global namespace: these are not part of the toolkit's API.
-namespace parse_detail {
+namespace scanpositions {
 
 // A start at which a scan of `s` can find something.
 inline bool IsScanStart(const std::string& s, int start) {
@@ -18,4 +18,4 @@ inline int ToScanPosition(std::size_t p) {
   return p <= static_cast<std::size_t>(INT_MAX) ? static_cast<int>(p) : -1;
 }
 
-}  // namespace parse_detail
+}  // namespace scanpositions

@@ -8,8 +8,6 @@
 #include "ParseUtils.h"
 #include "Sequence.h"
 
-namespace {}  // namespace
-
 void Sequence::InitFromString(std::string& s) {
   // The caller's string loses its whitespace too.
   StripWhiteSpace(s);

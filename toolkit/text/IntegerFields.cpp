@@ -4,7 +4,7 @@
 
 #include <climits>
 
-namespace integer_fields {
+namespace integerfields {
 
 LeadingNumber ReadLeadingNumber(const char* p) {
   // The blanks strtol skips that can stand inside a field.
@@ -22,4 +22,4 @@ LeadingNumber ReadLeadingNumber(const char* p) {
   return {static_cast<int>(value), p};
 }
 
-}  // namespace integer_fields
+}  // namespace integerfields

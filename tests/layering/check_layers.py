@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Checks the library's layering from its quoted includes: toolkit/ includes
 only toolkit headers, assembly/ only toolkit and assembly headers, and no
-header reaches itself through its includes (no cycle).
+header reaches itself through its includes (no cycle). A public header (one
+at the top of a layer's folder) includes only public headers, so that the
+public headers alone build a caller's program; the internal ones sit in the
+role folders below.
 
 Usage: check_layers.py SOURCE_ROOT
 """
@@ -19,6 +22,11 @@ def sources(root):
             for name in names:
                 if name.endswith((".h", ".cpp")):
                     yield layer, os.path.join(folder, name)
+
+
+def is_public(root, path):
+    """A header directly in toolkit/, assembly/ or binding/."""
+    return path.endswith(".h") and os.path.dirname(os.path.dirname(path)) == root
 
 
 def main(root):
@@ -41,6 +49,8 @@ def main(root):
             edges[path].append(target)
             if LAYERS.index(target_layer) > LAYERS.index(layer):
                 problems.append(f"{path} includes {name} from the higher layer {target_layer}/")
+            if is_public(root, path) and not is_public(root, target):
+                problems.append(f"the public header {path} includes the internal header {name}")
 
     # Depth-first search for a header that includes itself.
     state = {}
@@ -64,4 +74,4 @@ def main(root):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(os.path.abspath(sys.argv[1])))

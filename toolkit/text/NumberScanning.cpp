@@ -12,8 +12,8 @@
 #include "ScanPositions.h"
 
 using ascii::IsDigit;
-using parse_detail::IsScanStart;
-using parse_detail::ToScanPosition;
+using scanpositions::IsScanStart;
+using scanpositions::ToScanPosition;
 
 namespace {
 
@@ -151,9 +151,9 @@ void GetIntsFromLine(char* line, std::vector<int>& out) {
   if (line == nullptr) return;
   const char* p = line;
   while (true) {
-    p = integer_fields::SkipWhiteSpace(p);
+    p = integerfields::SkipWhiteSpace(p);
     if (*p == '\0') return;
-    out.push_back(integer_fields::TakeFieldValue(p, integer_fields::NulTerminated{}));
+    out.push_back(integerfields::TakeFieldValue(p, integerfields::NulTerminated{}));
     if (*p == '\0') return;
     // This form cuts the caller's text at each field's end: a caller that
     // needs the line afterwards keeps a copy.
@@ -163,5 +163,5 @@ void GetIntsFromLine(char* line, std::vector<int>& out) {
 }
 
 void GetIntsFromLine(std::string line, std::vector<int>& out) {
-  integer_fields::ForEachFieldValue(line, [&out](int value) { out.push_back(value); });
+  integerfields::ForEachFieldValue(line, [&out](int value) { out.push_back(value); });
 }

@@ -4,8 +4,6 @@
 #include "AsciiClasses.h"
 #include "Sequence.h"
 
-namespace {}  // namespace
-
 void Sequence::ToLowerCase() { std::transform(begin(), end(), begin(), ascii::ToLower); }
 
 void Sequence::ToUpperCase() { std::transform(begin(), end(), begin(), ascii::ToUpper); }

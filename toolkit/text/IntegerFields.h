@@ -16,7 +16,7 @@
 
 #include "AsciiClasses.h"
 
-namespace integer_fields {
+namespace integerfields {
 
 // A text that ends at its first NUL.
 struct NulTerminated {
@@ -89,4 +89,4 @@ void ForEachFieldValue(const std::string& line, Emit&& emit) {
   ForEachFieldValue(line.data(), Sized{line.data() + line.size()}, emit);
 }
 
-}  // namespace integer_fields
+}  // namespace integerfields

@@ -3,8 +3,8 @@
 #include "ParseUtils.h"
 #include "ScanPositions.h"
 
-using parse_detail::IsScanStart;
-using parse_detail::ToScanPosition;
+using scanpositions::IsScanStart;
+using scanpositions::ToScanPosition;
 
 const std::string gWS = " \t\n";
 const std::string gNumbers = "1234567890";
