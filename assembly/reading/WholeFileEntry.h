@@ -9,10 +9,5 @@
 
 template <typename Entry>
 void RunWholeFileEntry(AceFile& ace, const char* name, Entry&& entry) noexcept {
-  try {
-    entry();
-  } catch (...) {
-    ace.mConsistent = false;
-    ReportAbandoned(name);
-  }
+  if (!RunGuarded(name, entry)) ace.mConsistent = false;
 }
