@@ -3,14 +3,9 @@
 // and analyses.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <istream>
-#include <memory>
-#include <optional>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "HashedContainers.h"
@@ -266,17 +261,11 @@ class AceFile : public std::vector<Contig> {
   int mReadTrimQuality = 20;
   int mContigTrimQuality = 20;
   int mMinContigLength = 0;
-  // Streaming reader.
+  // Streaming reader: its input, the slot it fills next and the line its
+  // last record parser stopped at.
   igzstream mStream;
   int mNextContig = 0;
   std::string mLine;
-  bool mStreamOpened = false;  // a file was opened on mStream once
-  // The reader reads no further: it has reported the end (-1), met a CO
-  // record beyond the AS contig count, or been closed.
-  bool mInputEnded = false;
-  // The most bytes of text the input being parsed can give, 0 while unknown.
-  // Room reserved from the counts a file announces stays within it.
-  std::uint64_t mInputLimit = 0;
 
   AceFile() = default;
   AceFile(const AceFile&) = delete;
@@ -295,44 +284,23 @@ class AceFile : public std::vector<Contig> {
   std::string ParseBS(std::istream& is, std::string& line, int& contig);
   std::string ParseRD(std::istream& is, std::string& line, int& contig);
 
-  // reading/ContigChain.cpp: the sections of the next contig into slot
-  // `contig`; true when a CO record was found and stored.
-  bool ParseContig(std::istream& is, std::string& line, int contig);
-
-  // reading/AceFileOpening.cpp: opening an ACE file, its AS line and the
-  // contig slots it announces, shared by the streaming and whole-file
-  // readers.
-  struct ASCounts {
-    int contigs = 0;
-    int reads = 0;
-  };
-  // Opens `path` on `input`; false, with "Unable to open PATH as an ace
-  // file." on standard error, when it cannot be opened.
-  static bool OpenAceInput(igzstream& input, const std::string& path);
-  // The counts of the first line, taken as the AS line whatever it holds; a
-  // missing or negative count is 0.
-  static ASCounts ReadASCounts(std::istream& is);
-  // Sizes the contig vector to `contigs` slots: `fresh` makes every slot a
-  // default contig, otherwise the contigs held at lower indexes stay. False,
-  // with the contigs unchanged and a line on standard error that begins with
-  // `reader`, when that many contigs cannot be held, or when the input
-  // (mInputLimit) cannot hold that many CO records of 3 bytes ("CO" and a
-  // line feed).
-  bool HoldAnnouncedContigs(int contigs, bool fresh, const std::string& reader);
-
-  // reading/StreamingReader.cpp: the file batch by batch.
+  // reading/StreamingReader.cpp: the file batch by batch. Open builds the
+  // slots of the AS line's contigs (for a file of very many contigs, the
+  // first 65,536; the others come as their CO records arrive).
   int Open(std::string path);
   int ReadContigBatch();
   void Close();
+  // Whether Open has opened a file (an AceFile streams one file in its
+  // life), and whether the streaming reader reads no further: it has
+  // reported the end (-1), met a CO record beyond the AS contig count, or
+  // been closed.
+  bool StreamOpened() const { return mStreaming.opened; }
+  bool StreamEnded() const { return mStreaming.ended; }
 
   // reading/WholeFileReader.cpp: a whole ACE file in one call, with the
   // steps that prepare it for analysis.
   // Parses a whole ACE stream into fresh contig slots and checks its counts.
   void Read(std::istream& is);
-  // Read(is), naming `reader` in its messages, within the bound of its input;
-  // false when the AS line announced more contigs than can be held, and
-  // nothing was read.
-  bool ReadAceText(std::istream& is, const std::string& reader);
   // The file, then index, qualities forced to fit, trims and statistics.
   void Read(const std::string& path);
   // The file, then index, the caller's read qualities, trims and statistics.
@@ -424,6 +392,14 @@ class AceFile : public std::vector<Contig> {
   // regions moved to the piece that holds them, in its columns.
   void AdjustSplitPoints(int k, int left, int middle, int right, std::vector<int>& starts,
                          std::vector<int>& ends, std::vector<int>& regionContigs);
+
+ private:
+  // The streaming reader's own state, beside the members its callers see.
+  struct StreamingState {
+    bool opened = false;
+    bool ended = false;
+  };
+  StreamingState mStreaming;
 };
 
 // analysis/AssemblyStatistics.cpp: the order of the sorted sizes, longest

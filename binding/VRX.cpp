@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "AceReading.h"
 #include "QualityRecordCache.h"
 #include "ReadArrays.h"
 #include "SaturatedInt.h"
@@ -21,7 +22,21 @@ Ace::~Ace() = default;
 
 // Opening, batch reading and closing the one ACE file that an Ace reads.
 
-int Ace::size() const { return mAceFile.size(); }
+// Slots of a file of very many contigs are built as their CO records arrive;
+// Java sees every slot the AS line announced from the start, the ones not
+// read yet as the default contigs they stand for.
+int Ace::size() const { return acereading::AnnouncedSlots(mAceFile); }
+
+const Contig& Ace::ContigAt(int c) const {
+  static const Contig kUnreadSlot;
+  return c < mAceFile.size() ? mAceFile[static_cast<size_t>(c)] : kUnreadSlot;
+}
+
+Contig& Ace::ContigAt(int c) {
+  if (c < mAceFile.size()) return mAceFile[static_cast<size_t>(c)];
+  mUnreadSlot = Contig();  // operations on it may fill its caches
+  return mUnreadSlot;
+}
 
 int Ace::ContigNum() const { return size(); }
 
@@ -35,7 +50,7 @@ int Ace::ReadContigBatch() { return mAceFile.ReadContigBatch(); }
 // qualities, no read can need the kept records.
 void Ace::Close() {
   mAceFile.Close();
-  if (mQualityContigs >= std::min(mAceFile.mNextContig, size())) mQualityCache->Release();
+  if (mQualityContigs >= std::min(mAceFile.mNextContig, mAceFile.size())) mQualityCache->Release();
 }
 
 // ---------------------------------------------------------------------------
@@ -78,22 +93,22 @@ int CountFilledReadRecords(const AceFile& assembly, int first, int end) {
 }  // namespace
 
 int Ace::ContigsReadSoFar() const {
-  if (mAceFile.mInputEnded) return size();
-  return std::clamp(mAceFile.mNextContig, 0, size());
+  if (mAceFile.StreamEnded()) return mAceFile.size();
+  return std::clamp(mAceFile.mNextContig, 0, mAceFile.size());
 }
 
 int Ace::GetReadQuality(const char* path) {
   const std::string name(path);
   // Without a file opened the contigs were placed by other hands, and may
   // change between calls: every contig is processed on every call.
-  if (!mAceFile.mStreamOpened) return LoadReadQualities(name, 0, size(), false);
+  if (!mAceFile.StreamOpened()) return LoadReadQualities(name, 0, mAceFile.size(), false);
 
-  const int first = std::min(mQualityContigs, size());
+  const int first = std::min(mQualityContigs, mAceFile.size());
   const int end = std::max(first, ContigsReadSoFar());
   const int attached = LoadReadQualities(name, first, end, true);
   mQualityContigs = end;
   // After the end of the file no read can need the records any more.
-  if (mAceFile.mInputEnded) mQualityCache->Release();
+  if (mAceFile.StreamEnded()) mQualityCache->Release();
   return attached;
 }
 
@@ -121,7 +136,7 @@ int Ace::LoadReadQualities(const std::string& name, int first, int end, bool kee
   int attached = 0;
   if (!opened) {
     mAceFile.SizeReadQualities(first, end);
-  } else if (!cached && (!keepFile || !identity || mAceFile.mInputEnded)) {
+  } else if (!cached && (!keepFile || !identity || mAceFile.StreamEnded())) {
     // No later call can use the records: attach them as they are read.
     const int before = CountFilledReadRecords(mAceFile, first, end);
     mAceFile.GetReadsQuality(input);

@@ -100,11 +100,13 @@ class Ace {
   // Element i of an array, -1 when i lies outside it.
   static int ElementAt(const std::vector<int>& array, int i);
   bool IsContig(int c) const { return c >= 0 && c < size(); }
-  Contig& ContigAt(int c) { return mAceFile[static_cast<size_t>(c)]; }
-  const Contig& ContigAt(int c) const { return mAceFile[static_cast<size_t>(c)]; }
+  Contig& ContigAt(int c);
+  const Contig& ContigAt(int c) const;
 
   // The quality file that the last call read, for the calls of later
   // batches, and the number of contigs whose qualities are final.
   std::unique_ptr<QualityRecordCache> mQualityCache;
   int mQualityContigs = 0;
+  // Stands for a slot that no CO record has filled yet.
+  Contig mUnreadSlot;
 };

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "AceFile.h"
+#include "AceReading.h"
 #include "WholeFileEntry.h"
 
 namespace {
@@ -29,7 +29,8 @@ void AceFile::ReadAll(const std::string& prefix) {
   RunWholeFileEntry(*this, "AceFile::ReadAll", [&] {
     const std::string acePath = PreferGzTwin(prefix + ".ace");
     igzstream aceInput;
-    if (!OpenAceInput(aceInput, acePath) || !ReadAceText(aceInput, "AceFile::ReadAll: " + acePath))
+    if (!acereading::OpenAceInput(aceInput, acePath) ||
+        !acereading::ReadAceText(*this, aceInput, "AceFile::ReadAll: " + acePath))
       return;
     aceInput.close();
     BuildReadHash();
@@ -47,9 +48,9 @@ void AceFile::ReadAll(const std::string& ace, const std::string& qual) {
   RunWholeFileEntry(*this, "AceFile::ReadAll", [&] {
     std::cerr << std::endl;
     igzstream aceInput;
-    if (!OpenAceInput(aceInput, ace)) return;
+    if (!acereading::OpenAceInput(aceInput, ace)) return;
     std::cerr << "Reading " << ace << "..." << std::flush;
-    if (!ReadAceText(aceInput, "AceFile::ReadAll: " + ace)) return;
+    if (!acereading::ReadAceText(*this, aceInput, "AceFile::ReadAll: " + ace)) return;
     aceInput.close();
     std::cerr << "done." << std::endl;
     BuildReadHash();

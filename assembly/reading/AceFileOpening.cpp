@@ -3,21 +3,22 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <iostream>
 #include <new>
 #include <stdexcept>
 
-#include "AceFile.h"
+#include "AceReading.h"
 #include "CLibraryAdditions.h"
 #include "ParseUtils.h"
 
+namespace acereading {
 namespace {
 
 // Whether `contigs` default contigs fit in half the physical memory. The check
-// keeps a damaged AS line from driving the process out of memory, where an
-// allocation may not fail but the system kills the process; the other half is
-// left for the reads, qualities and the host process.
+// keeps a damaged AS line from driving the process out of memory as the
+// contigs arrive, where an allocation may not fail but the system kills the
+// process; the other half is left for the reads, qualities and the host
+// process.
 bool CanHold(int contigs) {
   const long pages = sysconf(_SC_PHYS_PAGES);
   const long pageSize = sysconf(_SC_PAGESIZE);
@@ -28,23 +29,28 @@ bool CanHold(int contigs) {
 
 // Whether an input of `limit` bytes of text (0: unknown) can hold `contigs`
 // CO records. The shortest is "CO" and a line feed, the last one may lack
-// the line feed: a damaged AS line announcing millions in a small file is
-// refused before its slots are built.
+// the line feed.
 bool InputCanHold(int contigs, std::uint64_t limit) {
   constexpr std::uint64_t kShortestCORecord = 3;
   return limit == 0 || static_cast<std::uint64_t>(contigs) <= limit / kShortestCORecord + 1;
 }
 
+// Replaces the contigs by `slots` default contigs.
+void FreshSlots(AceFile& ace, int slots) {
+  std::vector<Contig> fresh(static_cast<std::size_t>(slots));
+  ace.std::vector<Contig>::swap(fresh);
+}
+
 }  // namespace
 
-bool AceFile::OpenAceInput(igzstream& input, const std::string& path) {
+bool OpenAceInput(igzstream& input, const std::string& path) {
   input.open(path.c_str(), std::ios::in);
   if (!input.fail()) return true;
   std::cerr << "Unable to open " << path << " as an ace file." << std::endl;
   return false;
 }
 
-AceFile::ASCounts AceFile::ReadASCounts(std::istream& is) {
+ASCounts ReadASCounts(std::istream& is) {
   std::string header;
   GetLine(is, header);
   int next = 0;
@@ -54,15 +60,16 @@ AceFile::ASCounts AceFile::ReadASCounts(std::istream& is) {
   return counts;
 }
 
-bool AceFile::HoldAnnouncedContigs(int contigs, bool fresh, const std::string& reader) {
-  bool held = InputCanHold(contigs, mInputLimit) && CanHold(contigs);
+bool HoldAnnouncedContigs(AceFile& ace, int contigs, bool fresh, const std::string& reader,
+                          std::uint64_t inputLimit) {
+  bool held = InputCanHold(contigs, inputLimit) && CanHold(contigs);
   if (held) {
+    const int headStart = std::min(contigs, kSlotsHeadStart);
     try {
       if (fresh) {
-        std::vector<Contig> slots(static_cast<std::size_t>(contigs));
-        std::vector<Contig>::swap(slots);
+        FreshSlots(ace, headStart);
       } else {
-        resize(static_cast<std::size_t>(contigs));
+        ace.resize(static_cast<std::size_t>(std::min(contigs, std::max(ace.size(), headStart))));
       }
     } catch (const std::exception&) {  // bad_alloc, length_error
       held = false;
@@ -74,3 +81,5 @@ bool AceFile::HoldAnnouncedContigs(int contigs, bool fresh, const std::string& r
   }
   return held;
 }
+
+}  // namespace acereading

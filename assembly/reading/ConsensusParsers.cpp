@@ -25,9 +25,8 @@ std::size_t FillPadColumns(const Contig& c, std::size_t column, SequenceQuality&
 std::string AceFile::ParseCO(std::istream& is, std::string& line, int& contig) {
   if (contig < 0 || contig >= size()) {
     // More contigs than the AS line announced: this one is not stored, and
-    // the reader stops here with everything parsed so far kept.
+    // the readers stop here with everything parsed so far kept.
     std::cerr << "ContigNum=" << contig << " (*this).size=" << size() << std::endl;
-    mInputEnded = true;
     return line;
   }
   Contig& c = (*this)[contig];
@@ -39,8 +38,7 @@ std::string AceFile::ParseCO(std::istream& is, std::string& line, int& contig) {
   c.mNumPaddedBases = GetNextInteger(line, next, next);
   c.mNumReads = GetNextInteger(line, next, next);
   c.mNumBaseSeqs = GetNextInteger(line, next, next);
-  // Room for the announced consensus, within what the input can give.
-  const std::size_t room = inputchecks::ReserveAnnounced(c, c.mNumPaddedBases, mInputLimit);
+  const std::size_t room = inputchecks::ReserveAnnounced(c, c.mNumPaddedBases);
 
   while (true) {
     if (!GetLine(is, line)) {

@@ -2,10 +2,12 @@
 // sections in that order.
 #include <algorithm>
 
-#include "AceFile.h"
+#include "AceReading.h"
+#include "InputChecks.h"
 #include "ReadArrays.h"
 #include "SectionKeys.h"
 
+namespace acereading {
 namespace {
 
 using SectionParser = std::string (AceFile::*)(std::istream&, std::string&, int&);
@@ -29,28 +31,48 @@ const std::vector<Section>& Sections() {
   return sections;
 }
 
-}  // namespace
+// Builds the slots up to `contig` when the AS line announced it. They grow
+// geometrically, so the contigs already read move a few times at most.
+bool HoldSlot(AceFile& ace, int contig) {
+  if (contig < 0) return false;
+  if (contig < ace.size()) return true;
+  const int announced = AnnouncedSlots(ace);
+  if (contig >= announced) return false;
+  const long long doubled = 2LL * ace.size();
+  ace.resize(static_cast<std::size_t>(std::clamp<long long>(doubled, contig + 1LL, announced)));
+  return true;
+}
 
-bool AceFile::ParseContig(std::istream& is, std::string& line, int contig) {
-  if (!FindTokenPlusWS(is, "CO", line)) return false;
-  line = ParseCO(is, line, contig);
-  if (contig < 0 || contig >= size()) return false;  // not stored
-
-  // Room for the reads the CO line announces, within a bound against damaged
-  // counts; room they do not take is given back once the contig is read.
-  constexpr int kMostReservedReads = 1 << 16;
-  Contig& c = (*this)[contig];
+// The sections after the CO record, each into slot `contig`.
+void ParseSections(AceFile& ace, std::istream& is, std::string& line, int contig) {
+  // A head start of room for the reads the CO line announces; room they do
+  // not take is given back once the contig is read.
+  Contig& c = ace[contig];
   const readarrays::ReadArraySet arrays = readarrays::kPlacement | readarrays::kQALines;
-  readarrays::Reserve(c, arrays,
-                      static_cast<std::size_t>(std::clamp(c.mNumReads, 0, kMostReservedReads)));
+  readarrays::Reserve(
+      c, arrays,
+      std::min(static_cast<std::size_t>(std::max(c.mNumReads, 0)), inputchecks::kReadsHeadStart));
 
   for (const Section& section : Sections()) {
     if (FindSectionKey(is, section.key, line, section.laterKeys)) {
-      line = (this->*section.parse)(is, line, contig);
+      line = (ace.*section.parse)(is, line, contig);
     } else if (!BeginsLaterSection(line, section.key, section.laterKeys)) {
       break;  // the input ended, or the key occurred unusably
     }
   }
   readarrays::ReleaseUnusedRoom(c, arrays);
-  return true;
 }
+
+}  // namespace
+
+ContigOutcome ParseContig(AceFile& ace, std::istream& is, std::string& line, int contig) {
+  if (!FindTokenPlusWS(is, "CO", line)) return ContigOutcome::kNoContig;
+  const bool held = HoldSlot(ace, contig);
+  // Beyond the announced slots ParseCO reports the record and stores nothing.
+  line = ace.ParseCO(is, line, contig);
+  if (!held) return ContigOutcome::kBeyondASCount;
+  ParseSections(ace, is, line, contig);
+  return ContigOutcome::kStored;
+}
+
+}  // namespace acereading

@@ -1,7 +1,6 @@
 #include "InputChecks.h"
 
 #include <algorithm>
-#include <exception>
 #include <iostream>
 
 #include "CLibraryAdditions.h"
@@ -33,16 +32,10 @@ std::uint64_t InputTextLimit(std::istream& is) {
   return left;
 }
 
-std::size_t ReserveAnnounced(std::vector<char>& record, int announced, std::uint64_t inputLimit) {
-  constexpr std::uint64_t kRoomWhileUnknown = std::uint64_t{1} << 20;
+std::size_t ReserveAnnounced(std::vector<char>& record, int announced) {
   if (announced <= 0) return 0;
-  const std::uint64_t bound = inputLimit > 0 ? inputLimit : kRoomWhileUnknown;
-  const auto room = static_cast<std::size_t>(std::min<std::uint64_t>(announced, bound));
-  try {
-    record.reserve(room);
-  } catch (const std::exception&) {  // bad_alloc, length_error: only a head start is lost
-    return 0;
-  }
+  const std::size_t room = std::min(static_cast<std::size_t>(announced), kBasesHeadStart);
+  record.reserve(room);
   return room;
 }
 

@@ -1,7 +1,8 @@
 // What the ACE and quality readers check about their input: the file it
-// reads, the most text that file can give (which bounds the room reserved
-// from counts the file announces), and whether its reading stopped at a line
-// longer than the line buffer holds.
+// reads, the most text that file can give (which bounds the contig count an
+// AS line may announce), the room a count announced by a record may claim,
+// and whether its reading stopped at a line longer than the line buffer
+// holds.
 #pragma once
 
 #include <cstddef>
@@ -20,11 +21,18 @@ std::string InputName(std::istream& is);
 // string stream, a plain file stream), and 0, unknown, for any other.
 std::uint64_t InputTextLimit(std::istream& is);
 
+// A count that a record announces (the bases of a CO or RD line, the reads
+// of a CO line) buys at most this head start of room; beyond it the record
+// grows with what is actually read, so a count no text backs costs nothing.
+// Kept under the allocator's threshold for mapping memory of its own, so a
+// false count does not cost a system call either.
+inline constexpr std::size_t kBasesHeadStart = std::size_t{64} << 10;
+inline constexpr std::size_t kReadsHeadStart = 256;
+
 // Reserves room in `record` for the `announced` characters of a CO or RD
-// line, but no more than the input can give, and 1 MiB while that is
-// unknown. Returns the room reserved; 0 for a count below 1 or when the
-// room cannot be had (the record then grows as it is read).
-std::size_t ReserveAnnounced(std::vector<char>& record, int announced, std::uint64_t inputLimit);
+// line, at most kBasesHeadStart. Returns the room reserved; 0 for a count
+// below 1.
+std::size_t ReserveAnnounced(std::vector<char>& record, int announced);
 
 // Gives back the room a record did not fill: a count larger than the record
 // must not hold memory once the record is read.

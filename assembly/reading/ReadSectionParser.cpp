@@ -1,6 +1,5 @@
 // Parser of a contig's read section: per read an RD line with the padded
 // read, then its QA and DS lines, with tag blocks and other lines between.
-#include <cstdint>
 #include <iostream>
 
 #include "AceFile.h"
@@ -12,11 +11,10 @@
 namespace {
 
 // Appends the read's lines up to a whitespace-only line, which is consumed,
-// or the end of the input. The padded base count of the RD line reserves
-// room first, within what the input can give.
-void ReadBases(std::istream& is, std::string& line, int announced, std::uint64_t inputLimit,
-               Sequence& read) {
-  const std::size_t room = inputchecks::ReserveAnnounced(read, announced, inputLimit);
+// or the end of the input. The padded base count of the RD line gives a
+// head start of room.
+void ReadBases(std::istream& is, std::string& line, int announced, Sequence& read) {
+  const std::size_t room = inputchecks::ReserveAnnounced(read, announced);
   while (GetLine(is, line) && !ContainsOnlyWS(line)) {
     read.ConcatenateString(line);
     if (is.eof()) break;
@@ -48,7 +46,7 @@ std::string AceFile::ParseRD(std::istream& is, std::string& line, int& contig) {
       r.mName = GetNextWSDelimitedString(line, 2, next);
       const int announced = GetNextInteger(line, next, next);
       awaitingDS = true;
-      ReadBases(is, line, announced, mInputLimit, r);
+      ReadBases(is, line, announced, r);
     } else if (ContainsWSPadded(line, "DS")) {
       if (awaitingDS) {
         c.mReads[read].mDescription = Description(line);

@@ -1,12 +1,11 @@
-// Streaming ACE reader: Open reads the AS line and sizes the contig vector,
-// ReadContigBatch parses the following contigs in portions of more than 249
-// reads, Close closes the file. The contigs stay in the AceFile.
+// Streaming ACE reader: Open reads the AS line and prepares the contig
+// slots, ReadContigBatch parses the following contigs in portions of more
+// than 249 reads, Close closes the file. The contigs stay in the AceFile.
 #include <algorithm>
 #include <climits>
 #include <iostream>
 
-#include "AceFile.h"
-#include "FileUtils.h"
+#include "AceReading.h"
 #include "InputChecks.h"
 
 namespace {
@@ -34,12 +33,24 @@ void ReportEarlyEnd(AceFile& ace) {
   }
 }
 
+struct Batch {
+  int result = -1;
+  bool readingEnded = false;  // the end was reported, or a contig beyond the AS count met
+};
+
 // The batch loop of ReadContigBatch.
-int ReadBatch(AceFile& ace) {
+Batch ReadBatch(AceFile& ace) {
   long long total = 0;
   do {
-    if (ace.ParseContig(ace.mStream, ace.mLine, ace.mNextContig)) ++ace.mNextContig;
-    if (ace.mInputEnded) return -1;  // a contig beyond the AS count
+    switch (acereading::ParseContig(ace, ace.mStream, ace.mLine, ace.mNextContig)) {
+      case acereading::ContigOutcome::kBeyondASCount:
+        return {-1, true};
+      case acereading::ContigOutcome::kStored:
+        ++ace.mNextContig;
+        break;
+      case acereading::ContigOutcome::kNoContig:
+        break;
+    }
     // A pass that found no contig counts the last one again, as the batch
     // rule has it; before the end of input that follows an unusable key.
     if (ace.mNextContig > 0 && ace.mNextContig <= ace.size()) {
@@ -48,31 +59,31 @@ int ReadBatch(AceFile& ace) {
   } while (ace.mStream.good() && total <= kBatchReads);
 
   if (!ace.mStream.good()) {
-    ace.mInputEnded = true;
     ReportEarlyEnd(ace);
-    return -1;
+    return {-1, true};
   }
-  return static_cast<int>(std::min<long long>(total, INT_MAX));
+  return {static_cast<int>(std::min<long long>(total, INT_MAX)), false};
 }
 
 }  // namespace
 
 int AceFile::Open(std::string path) {
-  if (mStreamOpened) {
+  if (mStreaming.opened) {
     std::cerr << "AceFile::Open: " << path << " not opened: this AceFile has already opened a file."
               << std::endl;
     return -1;
   }
   mStream.clear();
-  if (!OpenAceInput(mStream, path)) return -1;
-  mStreamOpened = true;
-  mInputEnded = false;
-  mInputLimit = MostTextBytes(path);
+  if (!acereading::OpenAceInput(mStream, path)) return -1;
+  mStreaming.opened = true;
+  mStreaming.ended = false;
 
-  const ASCounts counts = ReadASCounts(mStream);
-  if (!HoldAnnouncedContigs(counts.contigs, false, "AceFile::Open: " + path)) {
+  const std::uint64_t inputLimit = inputchecks::InputTextLimit(mStream);
+  const acereading::ASCounts counts = acereading::ReadASCounts(mStream);
+  if (!acereading::HoldAnnouncedContigs(*this, counts.contigs, false, "AceFile::Open: " + path,
+                                        inputLimit)) {
     mStream.close();
-    mInputEnded = true;
+    mStreaming.ended = true;
     return -1;
   }
   mNumContigs = counts.contigs;
@@ -82,18 +93,20 @@ int AceFile::Open(std::string path) {
 }
 
 int AceFile::ReadContigBatch() {
-  if (!mStreamOpened || mInputEnded) return -1;
+  if (!mStreaming.opened || mStreaming.ended) return -1;
   try {
-    return ReadBatch(*this);
+    const Batch batch = ReadBatch(*this);
+    mStreaming.ended = batch.readingEnded;
+    return batch.result;
   } catch (...) {
     // Out of memory, say, in the middle of a contig: reading on from there
     // would take the rest of that contig for a new one.
-    mInputEnded = true;
+    mStreaming.ended = true;
     throw;
   }
 }
 
 void AceFile::Close() {
   if (mStream.rdbuf()->is_open()) mStream.close();
-  mInputEnded = true;
+  mStreaming.ended = true;
 }

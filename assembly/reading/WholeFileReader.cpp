@@ -3,42 +3,30 @@
 // build the read-name index, quality records, trims and statistics.
 #include <cstdint>
 #include <iostream>
-#include <utility>
 
-#include "AceFile.h"
+#include "AceReading.h"
 #include "InputChecks.h"
 #include "WholeFileEntry.h"
 
 namespace {
 
-// Sets a member for the length of a scope and puts the old value back on the
-// way out, also when an allocation fails inside: the streaming reader's state
-// outlives every whole-file read.
-template <class T>
-class ScopedValue {
- public:
-  ScopedValue(T& slot, T value) : mSlot(slot), mSaved(std::exchange(slot, value)) {}
-  ~ScopedValue() { mSlot = mSaved; }
-  ScopedValue(const ScopedValue&) = delete;
-  ScopedValue& operator=(const ScopedValue&) = delete;
-
- private:
-  T& mSlot;
-  T mSaved;
-};
-
 // Parses contig after contig into slots 0, 1, ... up to the end of the input;
 // false when a CO record beyond the AS count ended the reading there.
 bool ParseAllContigs(AceFile& ace, std::istream& is) {
-  // ParseCO reports such a record by ending the streaming reader's input;
-  // the streaming state itself is left as it was.
-  const ScopedValue<bool> streamingEnded(ace.mInputEnded, false);
   std::string line;
   int contig = 0;
   do {
-    if (ace.ParseContig(is, line, contig)) ++contig;
-  } while (!ace.mInputEnded && is.good());
-  return !ace.mInputEnded;
+    switch (acereading::ParseContig(ace, is, line, contig)) {
+      case acereading::ContigOutcome::kBeyondASCount:
+        return false;
+      case acereading::ContigOutcome::kStored:
+        ++contig;
+        break;
+      case acereading::ContigOutcome::kNoContig:
+        break;
+    }
+  } while (is.good());
+  return true;
 }
 
 // Reports every contig whose reads differ in number from its CO line; false
@@ -70,7 +58,8 @@ bool ContigCountAgrees(const AceFile& ace) {
 // taken from BQ; false when it could not be opened or its AS line was refused.
 bool LoadIndexed(AceFile& ace, const std::string& path) {
   igzstream input;
-  if (!AceFile::OpenAceInput(input, path) || !ace.ReadAceText(input, "AceFile::Read: " + path))
+  if (!acereading::OpenAceInput(input, path) ||
+      !acereading::ReadAceText(ace, input, "AceFile::Read: " + path))
     return false;
   input.close();
   ace.BuildReadHash();
@@ -80,35 +69,34 @@ bool LoadIndexed(AceFile& ace, const std::string& path) {
 
 }  // namespace
 
-void AceFile::Read(std::istream& is) {
-  RunWholeFileEntry(*this, "AceFile::Read", [&] { ReadAceText(is, "AceFile::Read"); });
-}
-
-bool AceFile::ReadAceText(std::istream& is, const std::string& reader) {
-  // The bound of this input, for this read only: a streaming reader of the
-  // same AceFile keeps its own.
-  const ScopedValue<std::uint64_t> streamingLimit(mInputLimit, inputchecks::InputTextLimit(is));
-  mConsistent = true;
+bool acereading::ReadAceText(AceFile& ace, std::istream& is, const std::string& reader) {
+  const std::uint64_t inputLimit = inputchecks::InputTextLimit(is);
+  ace.mConsistent = true;
   const ASCounts counts = ReadASCounts(is);
   // Every slot starts as a default contig, so a second read gives the
   // assembly a fresh AceFile would; the index and contig quality records of
   // the contigs replaced go with them.
-  if (!HoldAnnouncedContigs(counts.contigs, true, reader)) {
-    mConsistent = false;
+  if (!HoldAnnouncedContigs(ace, counts.contigs, true, reader, inputLimit)) {
+    ace.mConsistent = false;
     return false;
   }
-  mNumContigs = counts.contigs;
-  mNumReads = counts.reads;
-  mContigQualities.clear();
-  mReadContigs.clear();
+  ace.mNumContigs = counts.contigs;
+  ace.mNumReads = counts.reads;
+  ace.mContigQualities.clear();
+  ace.mReadContigs.clear();
 
-  if (!ParseAllContigs(*this, is)) mConsistent = false;
+  if (!ParseAllContigs(ace, is)) ace.mConsistent = false;
   if (inputchecks::StoppedAtLongLine(is)) inputchecks::ReportLongLineStop(reader);
   // Both checks report, whatever the other found.
-  const bool readsAgree = ReadCountsAgree(*this);
-  const bool contigsAgree = ContigCountAgrees(*this);
-  if (!readsAgree || !contigsAgree) mConsistent = false;
+  const bool readsAgree = ReadCountsAgree(ace);
+  const bool contigsAgree = ContigCountAgrees(ace);
+  if (!readsAgree || !contigsAgree) ace.mConsistent = false;
   return true;
+}
+
+void AceFile::Read(std::istream& is) {
+  RunWholeFileEntry(*this, "AceFile::Read",
+                    [&] { acereading::ReadAceText(*this, is, "AceFile::Read"); });
 }
 
 void AceFile::Read(const std::string& path) {

@@ -273,3 +273,37 @@ TEST(AceExports, HandleZeroGivesNoneWithoutTouchingTheEnvironment) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file of more contigs than Open builds slots for: the slots past the head
+// start are built as their CO records arrive, while Java sees every contig
+// of the AS line from the start, the ones not read yet as empty contigs.
+TEST(AceReading, SlotsNotReadYetAnswerAsEmptyContigs) {
+  constexpr int kContigs = 70000;
+  std::string text = "AS " + std::to_string(kContigs) + " 0\n\n";
+  for (int c = 0; c < kContigs; ++c) text += "CO c" + std::to_string(c) + " 2 0 0 U\nAC\n\n";
+  const std::string path = testfiles::WriteFile("many-contigs.ace", text);
+  Ace ace;
+  ASSERT_EQ(ace.Open(path.c_str()), 0);
+  EXPECT_EQ(ace.size(), kContigs);
+  EXPECT_LT(ace.mAceFile.size(), kContigs);
+  const int last = kContigs - 1;
+  EXPECT_EQ(ace.GetContigName(last), std::optional<std::string_view>(""));
+  EXPECT_EQ(ace.GetContigSize(last), 0);
+  EXPECT_EQ(ace.GetNumReads(last), 0);
+  ace.ComputeTemplateSpan(last);
+  EXPECT_EQ(ace.GetTemplateSpan(0), -1);
+  EXPECT_EQ(ace.GetContigName(kContigs), std::nullopt);
+
+  while (ace.ReadContigBatch() != -1) {
+  }
+  EXPECT_EQ(ace.size(), kContigs);
+  EXPECT_EQ(ace.mAceFile.size(), kContigs);
+  EXPECT_EQ(ace.GetContigName(last), std::optional<std::string_view>("c69999"));
+  EXPECT_EQ(ace.GetContigSize(last), 2);
+  ace.ComputeTemplateSpan(last);
+  EXPECT_EQ(ace.GetTemplateSpan(1), 0);
+}
+
+}  // namespace

@@ -13,6 +13,8 @@ namespace testsupport {
 
 // Allocations larger than this many bytes fail.
 inline std::size_t gLargestAllowedAllocation = std::numeric_limits<std::size_t>::max();
+// Allocations refused so far, caught or not.
+inline std::size_t gRefusedAllocations = 0;
 
 // While it lives, allocations above `bytes` fail.
 class AllocationLimit {
@@ -28,7 +30,10 @@ class AllocationLimit {
 // Kept out of line: inlined into their callers, the malloc/free pair would look
 // to the compiler like a mismatch with the built-in new and delete.
 [[gnu::noinline]] void* operator new(std::size_t size) {
-  if (size > testsupport::gLargestAllowedAllocation) throw std::bad_alloc();
+  if (size > testsupport::gLargestAllowedAllocation) {
+    ++testsupport::gRefusedAllocations;
+    throw std::bad_alloc();
+  }
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }

@@ -5,11 +5,13 @@
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "AceFile.h"
+#include "AllocationLimit.h"
 #include "HeapUsage.h"
 #include "OutputCapture.h"
 #include "TestFiles.h"
@@ -170,6 +172,46 @@ TEST(DamagedInput, ContigCountBeyondWhatTheFileHoldsIsRefused) {
                             "AceFile::Read: cannot hold the 5000000 contigs of its AS line.\n");
 }
 
+// 8 KB of gzip whose AS line announces 2,500,000 contigs: a gzip file's text
+// may be 1032 times its size, so the count passes the check of what the file
+// could hold, but the file holds one contig. Lines of random bases keep the
+// compressed file that large.
+std::string AnnouncingMillionsOfContigs() {
+  std::string text = "AS 2500000 1\n\n" + ContigText("c1", 1, 1);
+  std::minstd_rand bases(7);
+  for (int line = 0; line < 600; ++line) {
+    for (int k = 0; k < 60; ++k) text += "ACGT"[bases() % 4];
+    text += '\n';
+  }
+  return text;
+}
+
+TEST(DamagedInput, AnnouncedContigsTakeRoomOnlyAsTheirRecordsArrive) {
+  const std::string path =
+      testfiles::WriteGzipFile("millions.ace.gz", AnnouncingMillionsOfContigs());
+  ASSERT_GT(testfiles::ReadFile(path).size(), 7500u);
+  constexpr std::size_t kMostHeapBytes = std::size_t{100} << 20;
+  const std::size_t before = testheap::AllocatedBytes();
+  {
+    AceFile ace;
+    StreamCapture err(std::cerr);
+    ASSERT_EQ(ace.Open(path), 1);
+    EXPECT_EQ(ace.ReadContigBatch(), -1);
+    EXPECT_LT(testheap::AllocatedBytes() - before, kMostHeapBytes);
+    EXPECT_EQ(ace.mNextContig, 1);
+    EXPECT_EQ(ace[0].mName, "c1");
+    EXPECT_EQ(err.Text(), "INCONSISTENT ACE FILE: " + path +
+                              " ended early: Contigs seen = 1 contigs reported=2500000\n");
+  }
+  AceFile whole;
+  StreamCapture err(std::cerr);
+  whole.Read(path);
+  EXPECT_LT(testheap::AllocatedBytes() - before, kMostHeapBytes);
+  EXPECT_FALSE(whole.mConsistent);
+  EXPECT_EQ(whole[0].mName, "c1");
+  EXPECT_EQ(err.Text(), "INCONSISTENT ACE FILE: Contigs seen = 1 contigs reported=2500000\n");
+}
+
 // 2,000 contigs whose CO lines, or 20,000 reads whose RD lines, each announce
 // 2^31 bases (held at the int maximum) in a small file.
 std::string AnnouncingContigs() {
@@ -237,6 +279,25 @@ TEST(DamagedInput, AnnouncedBasesClaimNoMoreRoomThanTheFileHolds) {
     EXPECT_EXIT(LoadInsideAddressSpace(c.path, c.reads), ::testing::ExitedWithCode(0), "")
         << c.path;
 #endif
+  }
+}
+
+// Each announced count asks for a head start of room at most, never for
+// what the file could hold: for a gzip file that was some hundred megabytes
+// per record, which the allocator had to map and unmap record by record.
+TEST(DamagedInput, AnnouncedBasesAskForNoMoreThanAHeadStart) {
+  for (const bool reads : {false, true}) {
+    const std::string path = testfiles::WriteGzipFile(
+        "announced.ace.gz", reads ? AnnouncingReads() : AnnouncingContigs());
+    StreamCapture err(std::cerr);
+    testsupport::gRefusedAllocations = 0;
+    bool loaded = false;
+    {
+      testsupport::AllocationLimit limit(std::size_t{8} << 20);
+      loaded = LoadsCompletely(path, reads);
+    }
+    EXPECT_TRUE(loaded) << path;
+    EXPECT_EQ(testsupport::gRefusedAllocations, 0u) << (reads ? "reads" : "contigs");
   }
 }
 

@@ -2,21 +2,24 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <iostream>
 #include <string>
 
 #include "AceFile.h"
+#include "AceReading.h"
 #include "HeapUsage.h"
+#include "OutputCapture.h"
 #include "TestFiles.h"
 
 namespace {
 
 using testheap::AllocatedBytes;
 
-// A 14-byte file whose AS line announces 100,000 contigs: Open builds them all
-// before reading any. Each empty contig used to allocate the bucket arrays of
-// its four hashed indexes (about 6 kB), so a few bytes of header claimed
-// gigabytes (AS 3000000 took some 20 GB). An announced contig costs no more
-// than its own slot in the contig vector.
+// A small file whose AS line announces 100,000 contigs. Each empty contig
+// used to allocate the bucket arrays of its four hashed indexes (about 6 kB),
+// so a few bytes of header claimed gigabytes (AS 3000000 took some 20 GB).
+// Open now builds a head start of the slots, the others only as their CO
+// records arrive, and a slot costs no more than its place in the vector.
 TEST(FuzzRegressions, AnnouncedContigsCostNoMoreThanTheirSlots) {
   // Room in the file for that many CO records ("CO" and a line feed), so the
   // count is not refused.
@@ -26,10 +29,13 @@ TEST(FuzzRegressions, AnnouncedContigsCostNoMoreThanTheirSlots) {
   const std::size_t before = AllocatedBytes();
   AceFile assembly;
   ASSERT_EQ(assembly.Open(path), 0);
-  ASSERT_EQ(assembly.size(), static_cast<int>(kAnnounced));
-  const std::size_t perContig = (AllocatedBytes() - before) / kAnnounced;
+  ASSERT_EQ(assembly.size(), acereading::kSlotsHeadStart);
+  EXPECT_EQ(assembly.mNumContigs, static_cast<int>(kAnnounced));
+  const std::size_t perContig = (AllocatedBytes() - before) / acereading::kSlotsHeadStart;
   EXPECT_LE(perContig, sizeof(Contig) + 64) << "heap bytes per announced, empty contig";
+  testsupport::StreamCapture err(std::cerr);
   EXPECT_EQ(assembly.ReadContigBatch(), -1);
+  EXPECT_EQ(assembly.size(), acereading::kSlotsHeadStart);
 }
 
 // Contigs whose CO lines announce far more reads than they hold: the room

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AceFile.h"
+#include "AceReading.h"
 #include "IntegerFieldCases.h"
 #include "OutputCapture.h"
 #include "ParseUtils.h"
@@ -13,8 +14,14 @@
 
 namespace {
 
+using acereading::ContigOutcome;
 using testsupport::CaptureStderr;
 using testsupport::GetCapturedStderr;
+
+// A contig parsed into slot `contig` and stored.
+void ExpectStored(AceFile& ace, std::istream& in, std::string& line, int contig) {
+  EXPECT_EQ(acereading::ParseContig(ace, in, line, contig), ContigOutcome::kStored);
+}
 
 // An assembly with `slots` default contigs, ready for the parsers.
 struct Parsing {
@@ -164,8 +171,33 @@ TEST(ParseCO, ContigBeyondTheSlotsIsReportedAndNotStored) {
   p.ace.ParseCO(in, line, index);
   EXPECT_EQ(GetCapturedStderr(), "ContigNum=1 (*this).size=1\n");
   EXPECT_EQ(p.ace.size(), 1);
-  EXPECT_TRUE(p.ace.mInputEnded);
   EXPECT_EQ(p.c().mName, "");
+}
+
+TEST(ParseContig, ContigBeyondTheAnnouncedSlotsIsReportedAsSuch) {
+  Parsing p(1);
+  std::istringstream in("CO c2 4 0 0 U\nACGT\n\n");
+  std::string line;
+  CaptureStderr();
+  EXPECT_EQ(acereading::ParseContig(p.ace, in, line, 1), ContigOutcome::kBeyondASCount);
+  EXPECT_EQ(GetCapturedStderr(), "ContigNum=1 (*this).size=1\n");
+  EXPECT_EQ(p.ace.size(), 1);
+  EXPECT_EQ(p.c().mName, "");
+}
+
+TEST(ParseContig, SlotsAnnouncedButNotBuiltAreBuiltAsTheirContigsArrive) {
+  Parsing p(1);
+  p.ace.mNumContigs = 3;
+  std::istringstream in("CO c1 1 0 0 U\nA\n\nCO c2 1 0 0 U\nC\n\nCO c3 1 0 0 U\nG\n\nCO c4\n");
+  std::string line;
+  CaptureStderr();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(acereading::ParseContig(p.ace, in, line, i), ContigOutcome::kStored);
+    EXPECT_EQ(p.ace.size(), i + 1);
+  }
+  EXPECT_EQ(acereading::ParseContig(p.ace, in, line, 3), ContigOutcome::kBeyondASCount);
+  EXPECT_EQ(GetCapturedStderr(), "ContigNum=3 (*this).size=3\n");
+  EXPECT_EQ(p.ace[2].mName, "c3");
 }
 
 TEST(SectionParsers, IndexWithoutASlotReadsNothing) {
@@ -417,7 +449,7 @@ TEST(ParseContig, ReadsEverySection) {
   Parsing p;
   std::istringstream in(kContig);
   std::string line;
-  EXPECT_TRUE(p.ace.ParseContig(in, line, 0));
+  ExpectStored(p.ace, in, line, 0);
   const Contig& c = p.c();
   EXPECT_EQ(c.mName, "c1");
   EXPECT_EQ(std::vector<int>(c.mConsensusQuality), (std::vector<int>{20, 21, 0, 22, 23}));
@@ -436,7 +468,7 @@ TEST(ParseContig, MissingSectionsAreNotTakenFromTheNextContig) {
   Parsing p(3);
   std::istringstream in(text);
   std::string line;
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(p.ace.ParseContig(in, line, i));
+  for (int i = 0; i < 3; ++i) ExpectStored(p.ace, in, line, i);
   const Contig& c1 = p.ace[0];
   EXPECT_TRUE(c1.mConsensusQuality.empty());
   EXPECT_TRUE(c1.mBaseSegments.empty());
@@ -448,7 +480,7 @@ TEST(ParseContig, MissingSectionsAreNotTakenFromTheNextContig) {
   EXPECT_EQ(std::string(c2.mReads[0].begin(), c2.mReads[0].end()), "");
   EXPECT_EQ(p.ace[2].mName, "c3");
   EXPECT_EQ(std::vector<int>(p.ace[2].mConsensusQuality), (std::vector<int>{5}));
-  EXPECT_FALSE(p.ace.ParseContig(in, line, 3));
+  EXPECT_EQ(acereading::ParseContig(p.ace, in, line, 3), ContigOutcome::kNoContig);
 }
 
 TEST(ParseContig, ReadNameHoldingAMissingSectionsKeyStartsNoSection) {
@@ -462,8 +494,8 @@ TEST(ParseContig, ReadNameHoldingAMissingSectionsKeyStartsNoSection) {
   std::istringstream in(text);
   std::string line;
   CaptureStderr();
-  EXPECT_TRUE(p.ace.ParseContig(in, line, 0));
-  EXPECT_TRUE(p.ace.ParseContig(in, line, 1));
+  ExpectStored(p.ace, in, line, 0);
+  ExpectStored(p.ace, in, line, 1);
   EXPECT_EQ(GetCapturedStderr(), "");
   const Contig& c1 = p.ace[0];
   EXPECT_TRUE(c1.mConsensusQuality.empty());
@@ -485,7 +517,7 @@ TEST(ParseContig, ReadsAndAlignmentsOfDifferentCountsStayInBounds) {
   std::istringstream in(text);
   std::string line;
   CaptureStderr();
-  EXPECT_TRUE(p.ace.ParseContig(in, line, 0));
+  ExpectStored(p.ace, in, line, 0);
   GetCapturedStderr();
   EXPECT_EQ(ReadNames(p.c()), "a,b,c,");
   EXPECT_EQ(p.c().mAlignStart.size(), 1u);

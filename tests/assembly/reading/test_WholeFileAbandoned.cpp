@@ -41,20 +41,21 @@ TEST(WholeFileAbandoned, AnEntryThatRunsOutOfMemoryReportsAndReturns) {
       {"AceFile::ReadAll", [&](AceFile& a) { a.ReadAll(prefix); }},
       {"AceFile::ReadAll", [&](AceFile& a) { a.ReadAll(ace, qual); }},
   };
+  const std::string streamed = testfiles::WriteFile("streamed.ace", "AS 0 0\n");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
     AceFile assembly;
-    // A streaming reader's state, which the abandoned read must leave as it was.
-    assembly.mInputLimit = 12345;
-    assembly.mInputEnded = true;
     StreamCapture out(std::cout);
     StreamCapture err(std::cerr);
+    // A streaming reader that has opened a file and not ended, which the
+    // abandoned read must leave as it was.
+    ASSERT_EQ(assembly.Open(streamed), 0);
     {
       AllocationLimit limit(kLimit);
       EXPECT_NO_THROW(c.call(assembly));
     }
-    EXPECT_EQ(assembly.mInputLimit, 12345u);
-    EXPECT_TRUE(assembly.mInputEnded);
+    EXPECT_TRUE(assembly.StreamOpened());
+    EXPECT_FALSE(assembly.StreamEnded());
     EXPECT_NE(err.Text().find(std::string("ERROR: ") + c.entry +
                               ": out of memory; the operation was abandoned.\n"),
               std::string::npos)
