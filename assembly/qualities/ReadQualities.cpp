@@ -13,6 +13,7 @@
 #include "AceFile.h"
 #include "QualityRecordCache.h"
 #include "ReadArrays.h"
+#include "ReadRecordAttaching.h"
 
 namespace {
 
@@ -204,7 +205,8 @@ int AttachCachedQualities(AceFile& ace, const QualityRecordCache& cache, int fir
 void AceFile::AddReadsQuality(SequenceQualityVector& quals) {
   SizeReadQualities();
   std::cout << "AceFile::Add " << quals.size() << " read qualities." << std::endl;
-  for (const SequenceQuality& quality : quals) AttachReadQuality(quality);
+  ReadRecordAttaching attaching(*this);
+  for (const SequenceQuality& quality : quals) attaching.Attach(quality);
 }
 
 void AceFile::CopyBQToQuality() { CopyBQToQuality(0, size()); }

@@ -15,6 +15,7 @@
 #include "IntegerFields.h"
 #include "ParseUtils.h"
 #include "QualityRecordCache.h"
+#include "ReadRecordAttaching.h"
 
 namespace {
 
@@ -96,8 +97,10 @@ void ForEachRecordWithValues(AceFile& reader, std::istream& is, const char* oper
 
 void AceFile::GetReadsQuality(std::istream& is) {
   SizeReadQualities();
-  ForEachRecordWithValues(*this, is, "AceFile::GetReadsQuality",
-                          [this](const SequenceQuality& record) { AttachReadQuality(record); });
+  ReadRecordAttaching attaching(*this);
+  ForEachRecordWithValues(
+      *this, is, "AceFile::GetReadsQuality",
+      [&attaching](const SequenceQuality& record) { attaching.Attach(record); });
 }
 
 void CacheReadsQuality(AceFile& ace, std::istream& is, QualityRecordCache& cache) {

@@ -1,8 +1,11 @@
 // Read-name index, per-read quality files and the quality records of reads
 // and contigs.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <climits>
+#include <cstdlib>
+#include <iostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -370,6 +373,75 @@ TEST(BuildReadHash, DuplicateNameInOneContigFillsOnlyTheLaterRead) {
   EXPECT_TRUE(ace[0].mReadQuality[0].empty());
   EXPECT_EQ(ReadValues(ace, 0, 1), (Values{2, 1}));
 }
+
+// Repeated names within and across contigs, several records per name, some
+// without values: one pass over the file attaches what attaching each record
+// with values on its own does.
+TEST(GetReadsQuality, RepeatedNamesAttachAsOneRecordAtATimeDoes) {
+  const auto build = [](AceFile& ace) {
+    AddContig(ace, "c1", {{"a", "ACG", 'U'}, {"a", "A*CG", 'C'}, {"b", "AC", 'U'}});
+    AddContig(ace, "c2", {{"a", "AC", 'C'}, {"c", "ACGT", 'U'}, {"a", "A", 'U'}});
+    AddContig(ace, "c3", {{"b", "A*C", 'U'}, {"b", "ACG", 'C'}, {"d", "", 'U'}});
+    ace.BuildReadHash();
+  };
+  const std::string file =
+      ">b none\n>a first\n1 2 3\n>a second\n4 5 6\n>c\n7 8 9 10\n>b one\n11 12 13\n"
+      ">a third\n14\n>b two\n15 16\n>d empty read\n17\n>c again\n18\n";
+  AceFile onePass;
+  build(onePass);
+  AceFile plain;
+  build(plain);
+  CaptureStderr();
+  std::istringstream in(file);
+  onePass.GetReadsQuality(in);
+  plain.SizeReadQualities();
+  std::istringstream again(file);
+  readbuf[0] = '^';
+  SequenceQuality record;
+  do {
+    if (plain.GetNextQuality(again, record)) plain.AttachReadQuality(record);
+  } while (again.good());
+  EXPECT_EQ(GetCapturedStderr().size() % 2, 0u);  // the same reports, twice
+  for (int c = 0; c < 3; ++c) {
+    for (std::size_t j = 0; j < plain[c].mReads.size(); ++j) {
+      const SequenceQuality& expected = plain[c].mReadQuality[j];
+      const SequenceQuality& got = onePass[c].mReadQuality[j];
+      EXPECT_EQ(ValuesOf(got), ValuesOf(expected)) << c << "/" << j;
+      EXPECT_EQ(got.mDescription, expected.mDescription) << c << "/" << j;
+    }
+  }
+  EXPECT_EQ(ReadValues(onePass, 0, 1), (Values{3, 0, 2, 1}));
+  EXPECT_EQ(onePass[0].mReadQuality[1].mDescription, "first");
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// 18,000 reads of one name and 100,000 records of it, in a CPU time limit:
+// attaching used to walk every read of the name for every record.
+[[noreturn]] void AttachManyRecordsOfOneName() {
+  constexpr rlim_t kSeconds = 20;
+  const rlimit limit{kSeconds, kSeconds};
+  setrlimit(RLIMIT_CPU, &limit);
+  std::string text = "AS 1 18000\nCO c0 1 18000 0 U\nA\n\nBQ\n30\n\n";
+  for (int r = 0; r < 18000; ++r) text += "AF s U 1\n";
+  for (int r = 0; r < 18000; ++r) text += "RD s 1 0 0\nA\n\n";
+  std::string records;
+  for (int k = 0; k < 100000; ++k) records += ">s\n" + std::to_string(1 + k % 60) + "\n";
+  const std::string prefix = testfiles::ScratchDir() + "/one-name";
+  testfiles::WriteFile("one-name.ace", text);
+  testfiles::WriteFile("one-name.qual", records);
+  AceFile ace;
+  ace.ReadAll(prefix);
+  const bool attached =
+      ace.size() == 1 && ace[0].mReadQuality.size() == 18000 && ace[0].mReadQuality[0].at(0) == 0 &&
+      ace[0].mReadQuality[17999].at(0) == 1 && ace[0].mReadQuality[17999].mName == "s";
+  std::_Exit(attached ? 0 : 1);
+}
+
+TEST(GetReadsQuality, RecordsOfOneNameCostNoWalkOfItsReadsEach) {
+  testsupport::StreamCapture err(std::cerr);
+  EXPECT_EXIT(AttachManyRecordsOfOneName(), ::testing::ExitedWithCode(0), "");
+}
+#endif
 
 TEST(AttachReadQuality, StaleIndexEntriesArePassedOver) {
   AceFile ace;
