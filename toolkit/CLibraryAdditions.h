@@ -16,7 +16,8 @@ constexpr std::size_t kReadBufferSize = 300000;
 // One buffer for the whole process: line reading is not reentrant.
 extern char readbuf[kReadBufferSize];
 
-// Reads one LF-terminated line of `is` through `readbuf` into `line`.
+// Reads one LF-terminated line of `is` through `readbuf` into `line`; a CR
+// right before the LF belongs to the line end.
 // True unless the read failed (end of input with nothing read, a line longer
 // than kReadBufferSize - 1 characters, a stream with any state bit already
 // set). End of input after a last line without LF is no failure. `line` is

@@ -13,18 +13,12 @@
 #include "CLibraryAdditions.h"
 #include "InputChecks.h"
 #include "IntegerFields.h"
+#include "LineEnds.h"
 #include "ParseUtils.h"
 #include "QualityRecordCache.h"
 #include "ReadRecordAttaching.h"
 
 namespace {
-
-// One LF-terminated line into readbuf. The buffer is emptied first so that a
-// read that stores nothing (a stream already failed) leaves no stale text.
-void ReadLineIntoBuffer(std::istream& is) {
-  readbuf[0] = '\0';
-  is.getline(readbuf, static_cast<std::streamsize>(kReadBufferSize), '\n');
-}
 
 // Appends one value per field of the NUL-terminated line. Values gather in a
 // local block so that the loop does not go through the vector for each of

@@ -92,17 +92,31 @@ inline std::string RandomFieldLine(std::mt19937& random, bool withNul) {
   return line;
 }
 
-// Lines as the line readers hand them over: the tricky lines, then `count`
-// random lines without LF, each with the values of its text up to its first
-// NUL (where a line read into a C buffer ends).
+// The text of `line`, written with a line feed behind it, as the line
+// readers hand it over: up to its first NUL (where a line read into a C
+// buffer ends), and without a CR right before the line feed, which belongs
+// to the line end.
+inline std::string SeenByLineReaders(const std::string& line) {
+  std::string seen = line.c_str();
+  if (seen.size() == line.size() && !seen.empty() && seen.back() == '\r') seen.pop_back();
+  return seen;
+}
+
+// Lines for the line readers, each written with a line feed behind it: the
+// tricky lines, then `count` random lines without LF, each with the values
+// of the text that the readers see.
 inline std::vector<FieldLine> ReaderFieldLines(unsigned seed, int count) {
   std::vector<FieldLine> lines = TrickyFieldLines();
+  for (FieldLine& line : lines) {
+    if (SeenByLineReaders(line.text) != line.text)
+      line.values = StrtolFieldValues(SeenByLineReaders(line.text));
+  }
   std::mt19937 random(seed);
   for (int i = 0; i < count; ++i) {
     std::string text = RandomFieldLine(random, /*withNul=*/true);
     for (char& c : text)
       if (c == '\n') c = ' ';
-    lines.push_back({text, StrtolFieldValues(text.c_str())});
+    lines.push_back({text, StrtolFieldValues(SeenByLineReaders(text))});
   }
   return lines;
 }

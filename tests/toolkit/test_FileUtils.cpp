@@ -197,6 +197,13 @@ TEST(FileLists, ReadFOFStripsWhitespaceAndSkipsEmptyLines) {
   EXPECT_EQ(names.size(), 7u);
 }
 
+TEST(FileLists, ReadFOFOfACrlfListNamesTheFilesWithoutTheCarriageReturn) {
+  const std::string list = WriteFile("crlf.fof", "a.ace\r\nb\rc.ace\r\n");
+  std::vector<std::string> names;
+  ReadFOF(list, names);
+  EXPECT_EQ(names, (std::vector<std::string>{"a.ace", "b\rc.ace"}));
+}
+
 TEST(FileLists, ReadFOFOfAMissingListReportsOnStandardOutput) {
   const std::string missing = ScratchDir() + "/missing.fof";
   std::vector<std::string> names = {"kept"};

@@ -22,7 +22,8 @@ LineRead Read(std::istream& is) {
   return {ok, line};
 }
 
-// Lines of a file's text split on LF, as a reader should see them.
+// Lines of a file's text split on LF, each without a CR right before its
+// LF, as a reader should see them.
 std::vector<std::string> SplitOnLF(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -32,7 +33,8 @@ std::vector<std::string> SplitOnLF(const std::string& text) {
       lines.push_back(text.substr(start));
       break;
     }
-    lines.push_back(text.substr(start, lf - start));
+    const bool cr = lf > start && text[lf - 1] == '\r';
+    lines.push_back(text.substr(start, lf - start - (cr ? 1 : 0)));
     start = lf + 1;
   }
   return lines;
@@ -94,10 +96,31 @@ TEST(GetLine, FinalLineFeedEndsTheInput) {
   EXPECT_TRUE(is.fail());
 }
 
-TEST(GetLine, KeepsCarriageReturnAndStopsAtNul) {
-  std::istringstream crlf("ab\r\ncd");
-  EXPECT_EQ(Read(crlf).line, "ab\r");
+TEST(GetLine, CarriageReturnBeforeLineFeedEndsTheLine) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases{
+      {"ab\r\ncd", {"ab", "cd"}},
+      {"\r\n\r\n", {"", ""}},
+      {"a\r\r\n", {"a\r"}},                // only the one right before LF
+      {"a\rb\nc\r", {"a\rb", "c\r"}},      // elsewhere, and at the end, an ordinary character
+      {std::string("x\0\r\n", 4), {"x"}},  // cut at the NUL as before
+  };
+  for (const Case& c : cases) {
+    std::istringstream is(c.text);
+    std::vector<std::string> lines;
+    std::string line;
+    while (GetLine(is, line)) {
+      lines.push_back(line);
+      EXPECT_EQ(std::string(readbuf), line);
+    }
+    EXPECT_EQ(lines, c.lines) << testing::PrintToString(c.text);
+  }
+}
 
+TEST(GetLine, StopsAtNul) {
   std::istringstream nul(std::string("ab\0cd\nnext\n", 11));
   const LineRead r = Read(nul);
   EXPECT_TRUE(r.ok);

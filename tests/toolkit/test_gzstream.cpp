@@ -107,7 +107,7 @@ TEST(GzStreamRead, GetLineSeesTheSameLinesInPlainAndGzip) {
   const std::vector<std::string> gzip = ReadLines(WriteGzipFile("crlf.ace.gz", text));
   ASSERT_GT(plain.size(), 10u);
   EXPECT_EQ(plain, gzip);
-  EXPECT_EQ(plain.front().back(), '\r');  // CR is an ordinary character
+  EXPECT_NE(plain.front().back(), '\r');  // a CR before LF belongs to the line end
 }
 
 TEST(GzStreamRead, EmptyFileOpensAndEndsAtFirstRead) {

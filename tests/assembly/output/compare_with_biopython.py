@@ -8,8 +8,9 @@ reads, AF entries, QA lines, DS fields and base segments. The library pairs
 the i-th AF and QA line of a contig with its i-th read, and writes each AF
 line under its read's name; a read without a DS line gets an empty one. A
 segment list that WriteAce's checks rebuild (none, miscounted, or outside the
-consensus) is compared for soundness only. The CRLF files only have to be
-written without a crash.
+consensus) is compared for soundness only. A CRLF file, whose CR before each
+LF belongs to the line end, is compared with Biopython's parse of a copy with
+LF line ends.
 
 Usage: compare_with_biopython.py REWRITE_ACE FIXTURE_DIR SCRATCH_DIR
 """
@@ -110,20 +111,22 @@ def main(rewrite, fixtures, scratch):
             problems.append(f"{name}: RewriteAce exited with {run.returncode}: {run.stderr[-500:]}")
             continue
         if crlf:
-            continue
+            source = os.path.join(scratch, name.replace("/", "_") + ".lf.ace")
+            with open(os.path.join(fixtures, name), "rb") as f, open(source, "wb") as out:
+                out.write(f.read().replace(b"\r\n", b"\n"))
         original, written = parse(source), parse(target)
         if len(written) != len(original):
             problems.append(f"{name}: {len(written)} contigs written, {len(original)} expected")
         for o, w in zip(original, written):
             compare_contig(f"{name} {o.name}", o, w, problems)
             compared += 1
-    lf_files = sum(1 for _, crlf in files if not crlf)
-    if lf_files == 0:
+    crlf_files = sum(1 for _, crlf in files if crlf)
+    if not files:
         problems.append(f"no ACE file found below {fixtures}")
     for p in problems:
         print(p)
-    print(f"{compared} contigs of {lf_files} files compared ({len(files) - lf_files} CRLF files"
-          f" written only), {len(problems)} differences")
+    print(f"{compared} contigs of {len(files)} files compared ({crlf_files} of them CRLF files,"
+          f" against their LF copies), {len(problems)} differences")
     return 1 if problems else 0
 
 

@@ -93,26 +93,5 @@ TEST_P(AceRoundTrip, ReadsBackToTheSameContigs) {
   EXPECT_EQ(again.text, written.text);
 }
 
-// The files with LF line ends.
-std::vector<std::string> LineFeedFiles() {
-  std::vector<std::string> files;
-  for (const std::string& file : handmade::FixtureFiles())
-    if (file.rfind("ugene/", 0) != 0) files.push_back(file);
-  return files;
-}
-
-INSTANTIATE_TEST_SUITE_P(RealFiles, AceRoundTrip, ::testing::ValuesIn(LineFeedFiles()));
-
-// CRLF files: a carriage return is an ordinary character, so these load as
-// damaged contigs; writing them and reading the result back must not crash.
-TEST(AceRoundTripCRLF, WritesAndReadsBackWithoutCrashing) {
-  for (const char* file : {"ugene/BL060C3.ace", "ugene/K26.ace"}) {
-    AceFile original;
-    Stream(original, testfiles::Fixture(file));
-    const Rewritten written = Rewrite(original);
-    EXPECT_EQ(written.text.compare(0, 3, "AS "), 0) << file;
-    AceFile back;
-    Stream(back, testfiles::WriteFile("crlf.ace", written.text));
-    EXPECT_EQ(acerewrite::ParsedContigs(back), acerewrite::ParsedContigs(original)) << file;
-  }
-}
+// Every real file: the CRLF ones read as their LF copies do.
+INSTANTIATE_TEST_SUITE_P(RealFiles, AceRoundTrip, ::testing::ValuesIn(handmade::FixtureFiles()));

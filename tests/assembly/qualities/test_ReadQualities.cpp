@@ -92,6 +92,24 @@ TEST(GetNextQuality, SplitsTheHeaderIntoNameAndDescription) {
   }
 }
 
+TEST(GetNextQuality, CrlfLinesReadAsLineFeedLinesDo) {
+  const auto records = [](const std::string& text) {
+    AceFile ace;
+    std::istringstream in(text);
+    SequenceQuality quality;
+    std::vector<std::pair<std::string, Values>> read;
+    readbuf[0] = '^';
+    while (ace.GetNextQuality(in, quality)) {
+      read.emplace_back(quality.mName + "|" + quality.mDescription, ValuesOf(quality));
+    }
+    return read;
+  };
+  const auto lf = records(">r7 left end\n10 20\n\n>r8\n5\n");
+  ASSERT_EQ(lf.size(), 2u);
+  EXPECT_EQ(lf[0].first, "r7|left end");
+  EXPECT_EQ(records(">r7 left end\r\n10 20\r\n\r\n>r8\r\n5\r\n"), lf);
+}
+
 TEST(GetNextQuality, WalksRecordsAndTakesOnlyIntegerFields) {
   // Blank lines, trailing blanks and the final line feed add no values.
   std::istringstream in(">a first\n10 20  \n\n 30\t-4\n>b\n>c\n5\n6  \n\n");

@@ -2,11 +2,14 @@
 // copies. The expected values were read off the files themselves.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "AceFile.h"
+#include "ContigComparison.h"
+#include "HandMadeContig.h"
 #include "OutputCapture.h"
 #include "TestFiles.h"
 
@@ -41,9 +44,9 @@ struct AceFixture {
   std::vector<ContigRow> contigs;
 };
 
-// The ugene files have CRLF line ends. A carriage return is an ordinary
-// character, so no line after the first CO line is blank: the consensus
-// runs to the end of the file and no section follows.
+// The ugene files have CRLF line ends, which read as LF line ends do: K26.ace
+// is consed_sample.ace and BL060C3.ace is contig1.ace with one read renamed
+// in the middle of Contig2, so their rows are those files' rows.
 // One row per contig: name, padded length, reads, read bases, first and
 // last read, align-start sum, complemented reads, qualities, segments,
 // first and last segment.
@@ -182,10 +185,11 @@ const std::vector<AceFixture>& Fixtures() {
       {"Contig1", 1475, 8, 4741, "K26-217c", "K26-766c", 4502, 2, {0, 89, 0}, 156, {1, 515, "K26-572c"}, {1303, 1475, "K26-822c"}},
     }},
     {"ugene/BL060C3.ace", 2, 16, {-1}, {
-      {"Contig1", 42288, 0, 0, "", "", 0, 0, {-1, -1, -1}, 0, {0, 0, ""}, {0, 0, ""}},
+      {"Contig1", 856, 2, 1724, "BL060c3-LR5.g.ab1", "BL060c3-LR0R.b.ab1", -13, 1, {0, 90, 0}, 31, {1, 10, "BL060c3-LR0R.b.ab1"}, {823, 856, "BL060c3-LR0R.b.ab1"}},
+      {"Contig2", 3296, 14, 12116, "BL060-c1-LR12.g.ab1", "BL060c2-LR0R.b.ab1", 21052, 6, {0, 90, 0}, 214, {1, 355, "BL060-c1-LR12.g.ab1"}, {3236, 3296, "BL060c2-LR0R.b.ab1"}},
     }},
     {"ugene/K26.ace", 1, 8, {-1}, {
-      {"Contig1", 15037, 0, 0, "", "", 0, 0, {-1, -1, -1}, 0, {0, 0, ""}, {0, 0, ""}},
+      {"Contig1", 1475, 8, 4741, "K26-217c", "K26-766c", 4502, 2, {0, 89, 0}, 156, {1, 515, "K26-572c"}, {1303, 1475, "K26-822c"}},
     }},
   };
   // clang-format on
@@ -238,7 +242,7 @@ void ExpectContig(const Contig& c, const ContigRow& row, const std::string& wher
 
 void StreamAndCheck(const std::string& path, const AceFixture& f) {
   AceFile ace;
-  testsupport::CaptureStderr();  // the CRLF files warn; allowed
+  testsupport::CaptureStderr();  // damaged files warn; allowed
   ASSERT_EQ(ace.Open(path), f.asReads) << path;
   EXPECT_EQ(ace.size(), f.asContigs) << path;
   for (std::size_t call = 0; call < f.batches.size(); ++call) {
@@ -332,6 +336,34 @@ TEST(RealAceFiles, EveryReadOfAContigWithAReadLackingItsDSLine) {
   }
   EXPECT_EQ(c.mQALines.size(), std::size(reads));
   EXPECT_EQ(c.mQALines[11], "QA 11 757 10 835");
+}
+
+// A CR right before LF belongs to the line end: the CRLF files read on both
+// roads exactly as copies of them with LF line ends do.
+TEST(RealAceFiles, CrlfFilesReadAsTheirLineFeedCopies) {
+  for (const char* file : {"ugene/BL060C3.ace", "ugene/K26.ace"}) {
+    SCOPED_TRACE(file);
+    const std::string crlfPath = testfiles::Fixture(file);
+    std::string text = testfiles::ReadFile(crlfPath);
+    ASSERT_NE(text.find("\r\n"), std::string::npos);
+    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+    const std::string lfPath = testfiles::WriteFile("lf-copy.ace", text);
+
+    AceFile streamedCrlf, streamedLf, wholeCrlf, wholeLf;
+    handmade::LoadAce(streamedCrlf, crlfPath);
+    handmade::LoadAce(streamedLf, lfPath);
+    testsupport::StreamCapture out(std::cout);
+    testsupport::StreamCapture err(std::cerr);
+    wholeCrlf.Read(crlfPath);
+    wholeLf.Read(lfPath);
+    EXPECT_TRUE(wholeCrlf.mConsistent);
+    ASSERT_EQ(streamedCrlf.size(), streamedLf.size());
+    ASSERT_EQ(wholeCrlf.size(), wholeLf.size());
+    for (int c = 0; c < streamedLf.size(); ++c) {
+      EXPECT_EQ(contigcompare::FirstDifference(streamedCrlf[c], streamedLf[c]), "") << c;
+      EXPECT_EQ(contigcompare::FirstDifference(wholeCrlf[c], wholeLf[c]), "") << c;
+    }
+  }
 }
 
 }  // namespace

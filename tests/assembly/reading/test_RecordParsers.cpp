@@ -250,12 +250,12 @@ TEST(ParseBQ, SpreadsValuesOverNonPadColumns) {
 
 TEST(ParseBQ, FieldsConvertAsStrtolReadsEachField) {
   // The tricky lines with their stated values, then random ones against the
-  // reference. A line that is only whitespace up to its first NUL (where the
-  // line reader cuts it) would end the record, so none is given.
+  // reference. A line that the line reader sees as only whitespace would end
+  // the record, so none is given.
   std::string record;
   std::vector<int> expected;
   for (const testsupport::FieldLine& line : testsupport::ReaderFieldLines(2102, 20000)) {
-    if (ContainsOnlyWS(line.text.c_str())) continue;
+    if (ContainsOnlyWS(testsupport::SeenByLineReaders(line.text))) continue;
     record += line.text + '\n';
     expected.insert(expected.end(), line.values.begin(), line.values.end());
   }

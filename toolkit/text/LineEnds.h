@@ -1,0 +1,13 @@
+// The one line read that every line reader of the library builds on.
+#pragma once
+
+#include <cstddef>
+#include <istream>
+
+// Reads one line of `is` into readbuf: at most kReadBufferSize - 1
+// characters up to a line feed, which is taken and not stored. A carriage
+// return right before the line feed is part of the line end and is not
+// stored either, so CRLF files read as LF files do; a carriage return
+// anywhere else is an ordinary character. Returns the length of the text
+// stored, up to its first NUL.
+std::size_t ReadLineIntoBuffer(std::istream& is);
