@@ -97,7 +97,8 @@ final class FixtureAce {
             "bioperl/27-contig_Newbler.ace", "bioperl/acefile.ace.1", "bioperl/assembly_with_singlets.ace",
             "bioperl/singlet_w_CT.ace", "bioperl/consed_project/test_project.fasta.screen.ace.1",
             "bioperl/consed_project/test_project.fasta.screen.ace.2", "jillion/fluSample.ace",
-            "jillion/sample.ace", "jillion/invalidAceFileWithDash.ace");
+            "jillion/sample.ace", "jillion/invalidAceFileWithDash.ace",
+            "ugene/BL060C3.ace", "ugene/K26.ace");
     }
 
     static FixtureAce read(String relative) throws IOException {

@@ -38,9 +38,12 @@ final class TestFiles {
         return path.toString();
     }
 
-    /** The lines of a fixture, bytes taken as ISO-8859-1 characters. */
+    /**
+     * The lines of a fixture, bytes taken as ISO-8859-1 characters; a CR right
+     * before LF belongs to the line end, as it does to the library.
+     */
     static String[] fixtureLines(String relative) throws IOException {
         byte[] bytes = Files.readAllBytes(Paths.get(fixture(relative)));
-        return new String(bytes, StandardCharsets.ISO_8859_1).split("\n", -1);
+        return new String(bytes, StandardCharsets.ISO_8859_1).split("\r?\n", -1);
     }
 }
