@@ -29,7 +29,7 @@ void AceFile::ReadAll(const std::string& prefix) {
   RunWholeFileEntry(*this, "AceFile::ReadAll", [&] {
     const std::string acePath = PreferGzTwin(prefix + ".ace");
     igzstream aceInput;
-    if (!acereading::OpenAceInput(aceInput, acePath) ||
+    if (!acereading::OpenForWholeFileRead(*this, aceInput, acePath) ||
         !acereading::ReadAceText(*this, aceInput, "AceFile::ReadAll: " + acePath))
       return;
     aceInput.close();
@@ -48,7 +48,7 @@ void AceFile::ReadAll(const std::string& ace, const std::string& qual) {
   RunWholeFileEntry(*this, "AceFile::ReadAll", [&] {
     std::cerr << std::endl;
     igzstream aceInput;
-    if (!acereading::OpenAceInput(aceInput, ace)) return;
+    if (!acereading::OpenForWholeFileRead(*this, aceInput, ace)) return;
     std::cerr << "Reading " << ace << "..." << std::flush;
     if (!acereading::ReadAceText(*this, aceInput, "AceFile::ReadAll: " + ace)) return;
     aceInput.close();

@@ -50,9 +50,10 @@ bool OpenAceInput(igzstream& input, const std::string& path) {
   return false;
 }
 
-ASCounts ReadASCounts(std::istream& is) {
+ASCounts ReadASCounts(std::istream& is, const std::string& reader) {
   std::string header;
-  GetLine(is, header);
+  if (GetLine(is, header) && !ContainsWSPadded(header, "AS"))
+    std::cerr << reader << ": the first line is not an AS line." << std::endl;
   int next = 0;
   ASCounts counts;
   counts.contigs = std::max(0, GetNextInteger(header, 0, next));

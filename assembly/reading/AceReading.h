@@ -34,8 +34,11 @@ struct ASCounts {
   int reads = 0;
 };
 // The counts of the first line, taken as the AS line whatever it holds; a
-// missing or negative count is 0.
-ASCounts ReadASCounts(std::istream& is);
+// missing or negative count is 0. A first line that is not an AS record line
+// is named on standard error, after `reader`: "READER: the first line is not
+// an AS line." (An empty input has no first line and is an assembly of no
+// contigs.)
+ASCounts ReadASCounts(std::istream& is, const std::string& reader);
 
 // Prepares the contig slots for an AS line announcing `contigs`: `fresh`
 // replaces every contig held by default slots, otherwise the contigs held
@@ -59,6 +62,10 @@ enum class ContigOutcome {
 // BQ, AF, BS and RD in that order), building the slot when the AS line
 // announced it and no slot holds it yet.
 ContigOutcome ParseContig(AceFile& ace, std::istream& is, std::string& line, int contig);
+
+// OpenAceInput for a whole-file reader, which also marks `ace` inconsistent
+// when the file cannot be opened: a read that read nothing did not succeed.
+bool OpenForWholeFileRead(AceFile& ace, igzstream& input, const std::string& path);
 
 // AceFile::Read(is) without its guard: the AS line, fresh slots and every
 // contig of `is`, with the counts checked; messages begin with `reader`.

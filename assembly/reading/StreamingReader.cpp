@@ -79,9 +79,9 @@ int AceFile::Open(std::string path) {
   mStreaming.ended = false;
 
   const std::uint64_t inputLimit = inputchecks::InputTextLimit(mStream);
-  const acereading::ASCounts counts = acereading::ReadASCounts(mStream);
-  if (!acereading::HoldAnnouncedContigs(*this, counts.contigs, false, "AceFile::Open: " + path,
-                                        inputLimit)) {
+  const std::string reader = "AceFile::Open: " + path;
+  const acereading::ASCounts counts = acereading::ReadASCounts(mStream, reader);
+  if (!acereading::HoldAnnouncedContigs(*this, counts.contigs, false, reader, inputLimit)) {
     mStream.close();
     mStreaming.ended = true;
     return -1;

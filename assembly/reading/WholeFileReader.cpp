@@ -58,7 +58,7 @@ bool ContigCountAgrees(const AceFile& ace) {
 // taken from BQ; false when it could not be opened or its AS line was refused.
 bool LoadIndexed(AceFile& ace, const std::string& path) {
   igzstream input;
-  if (!acereading::OpenAceInput(input, path) ||
+  if (!acereading::OpenForWholeFileRead(ace, input, path) ||
       !acereading::ReadAceText(ace, input, "AceFile::Read: " + path))
     return false;
   input.close();
@@ -69,10 +69,16 @@ bool LoadIndexed(AceFile& ace, const std::string& path) {
 
 }  // namespace
 
+bool acereading::OpenForWholeFileRead(AceFile& ace, igzstream& input, const std::string& path) {
+  if (OpenAceInput(input, path)) return true;
+  ace.mConsistent = false;
+  return false;
+}
+
 bool acereading::ReadAceText(AceFile& ace, std::istream& is, const std::string& reader) {
   const std::uint64_t inputLimit = inputchecks::InputTextLimit(is);
   ace.mConsistent = true;
-  const ASCounts counts = ReadASCounts(is);
+  const ASCounts counts = ReadASCounts(is, reader);
   // Every slot starts as a default contig, so a second read gives the
   // assembly a fresh AceFile would; the index and contig quality records of
   // the contigs replaced go with them.

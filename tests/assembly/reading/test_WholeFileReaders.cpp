@@ -145,6 +145,7 @@ TEST(WholeFileReader, CountChecksReportAndMarkTheAssembly) {
        "INCONSISTENT CONTIG READS: Contig1 Reads seen=4  reads reported=1\n"
        "INCONSISTENT ACE FILE: Contigs seen = 1 contigs reported=2\n"},
       {"a first line that is no AS line", "counts 7 and 9\n" + ContigText("Contig1", 1), 7, false,
+       "AceFile::Read: the first line is not an AS line.\n"
        "INCONSISTENT ACE FILE: Contigs seen = 1 contigs reported=7\n"},
       {"a negative count, then a contig beyond it", "AS -2 5\n\n" + ContigText("Contig1", 1), 0,
        false, "ContigNum=0 (*this).size=0\n"},
@@ -270,22 +271,64 @@ TEST(WholeFileReader, ReadByNameRunsItsChainQuietly) {
   EXPECT_FLOAT_EQ(ace.mAverageCoverage, 20.0f / 16.0f);
 }
 
-TEST(WholeFileReader, AFileThatCannotBeOpenedLeavesTheAssemblyAsItWas) {
+// The contigs stay, but the read failed: the assembly is not marked
+// consistent, as if the missing file had been read.
+TEST(WholeFileReader, AFileThatCannotBeOpenedLeavesTheContigsAndIsNoSuccess) {
   AceFile ace;
   ace.Read(testfiles::WriteFile("kept.ace", AceText(1, {2})));
   SequenceQualityVector quals;
   const std::string missing = testfiles::ScratchDir() + "/missing.ace";
-  for (int entry = 0; entry < 3; ++entry) {
+  const std::string prefix = testfiles::ScratchDir() + "/missing";
+  for (int entry = 0; entry < 4; ++entry) {
+    ASSERT_TRUE(ace.mConsistent) << entry;
     StreamCapture errors(std::cerr);
     if (entry == 0) ace.Read(missing);
     if (entry == 1) ace.Read(missing, quals);
     if (entry == 2) ace.ReadAll(missing, missing);
+    if (entry == 3) ace.ReadAll(prefix);
     EXPECT_EQ(errors.Text(), std::string(entry == 2 ? "\n" : "") + "Unable to open " + missing +
                                  " as an ace file.\n")
         << entry;
+    EXPECT_FALSE(ace.mConsistent) << entry;
     ASSERT_EQ(ace.size(), 1) << entry;
     EXPECT_EQ(ace[0].mName, "Contig1") << entry;
     EXPECT_EQ(ace.mTotalLength, 8) << entry;
+    ace.mConsistent = true;
+  }
+}
+
+// A first line that is not an AS line is named once, on both roads; its
+// counts are taken as before.
+TEST(WholeFileReader, AFirstLineThatIsNoASLineIsNamed) {
+  const struct {
+    const char* what;
+    std::string text;
+    int reads;  // what Open returns: the numbers of the first line, whatever it is
+    std::string message;
+  } cases[] = {
+      {"an AS line", "AS 1 2\n\n" + ContigText("Contig1", 2), 2, ""},
+      {"an AS line behind blanks", "  AS 1 2\n\n" + ContigText("Contig1", 2), 2, ""},
+      {"an empty file", "", 0, ""},
+      {"the AS line missing", ContigText("Contig1", 2), 8, "the first line is not an AS line."},
+      {"FASTA", ">r1\nACGT\n", 0, "the first line is not an AS line."},
+      {"a key glued to the counts", "AS1 2\n", 2, "the first line is not an AS line."},
+  };
+  for (const auto& c : cases) {
+    const std::string path = testfiles::WriteFile("first-line.ace", c.text);
+    const std::string note = c.message.empty() ? "" : ": " + c.message + "\n";
+    AceFile streamed;
+    {
+      StreamCapture errors(std::cerr);
+      EXPECT_EQ(streamed.Open(path), c.reads) << c.what;
+      EXPECT_EQ(errors.Text(), note.empty() ? "" : "AceFile::Open: " + path + note) << c.what;
+    }
+    AceFile whole;
+    StreamCapture out(std::cout);
+    StreamCapture errors(std::cerr);
+    whole.Read(path);
+    EXPECT_EQ(errors.Text().rfind(note.empty() ? "" : "AceFile::Read: " + path + note, 0), 0u)
+        << c.what << ": " << errors.Text();
+    EXPECT_EQ(whole.mNumReads, c.reads) << c.what;
   }
 }
 
