@@ -26,6 +26,7 @@
 #include "AceFile.h"
 #include "ColumnBounds.h"
 #include "ContigComparison.h"
+#include "ReadArrayChecks.h"
 #include "ReadArrays.h"
 #include "ScratchFile.h"
 

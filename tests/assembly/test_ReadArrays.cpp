@@ -1,5 +1,6 @@
-// The keeper of a contig's per-read arrays: appending, erasing, sizing, and
-// the agreement of the arrays with the read-name index and template maps.
+// The keeper of a contig's per-read arrays: appending, erasing, sizing; and
+// the support checks of the arrays' agreement with the read-name index and
+// template maps, which the editing tests and fuzzers lean on.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include "AceFile.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
+#include "ReadArrayChecks.h"
 #include "ReadArrays.h"
 #include "TestFiles.h"
 

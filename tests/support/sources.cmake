@@ -5,6 +5,7 @@
 
 set(ORBISK_SUPPORT_SOURCES
   ${PROJECT_SOURCE_DIR}/tests/support/OutputCapture.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/ReadArrayChecks.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/TestFiles.cpp
 )
 

@@ -10,7 +10,7 @@
 #include "ContigComparison.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
-#include "ReadArrays.h"
+#include "ReadArrayChecks.h"
 #include "SequenceBuilders.h"
 
 using handmade::MakeContig;

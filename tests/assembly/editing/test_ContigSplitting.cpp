@@ -16,6 +16,7 @@
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
 #include "RandomContig.h"
+#include "ReadArrayChecks.h"
 #include "ReadArrays.h"
 #include "TestFiles.h"
 #include "editing/DebugCopy.h"

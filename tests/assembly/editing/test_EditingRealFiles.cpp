@@ -17,7 +17,7 @@
 #include "AceFile.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
-#include "ReadArrays.h"
+#include "ReadArrayChecks.h"
 #include "TestFiles.h"
 
 using readarrays::FirstDisagreement;

@@ -11,7 +11,7 @@
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
 #include "RandomContig.h"
-#include "ReadArrays.h"
+#include "ReadArrayChecks.h"
 #include "editing/BatchRemoval.h"
 
 using handmade::MakeContig;
