@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static AceInputFiles files;
-  static FakeJni jni;
+  static testsupport::FakeJni jni;
   files.Write(data, size);
   RunJavaRoad(jni, files.AcePath(), files.QualityPath());
   return 0;

@@ -18,6 +18,8 @@
 
 namespace {
 
+using testsupport::FakeJni;
+
 bool IsGzip(const std::uint8_t* data, std::size_t size) {
   return size >= 2 && data[0] == 0x1f && data[1] == 0x8b;
 }

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "FakeJniEnv.h"
+#include "FakeJni.h"
 #include "OutputCapture.h"
 #include "ReadArrays.h"
 #include "TestFiles.h"
@@ -142,12 +142,12 @@ TEST(AceExports, StringsReachJavaAsModifiedUtf8) {
   EXPECT_NE(Java_VRXJNI_Ace_1GetContigName(jni.env(), nullptr, handle, 0), nullptr);
   EXPECT_NE(Java_VRXJNI_Ace_1GetAlignedCharacters(jni.env(), nullptr, handle, 0, 1, 2, 1), nullptr);
   EXPECT_EQ(Java_VRXJNI_Ace_1GetContigName(jni.env(), nullptr, handle, 1), nullptr);
-  ASSERT_EQ(jni.created.size(), 2u);
+  ASSERT_EQ(jni.created().size(), 2u);
   // NUL as C0 80; a byte above 127 as the three bytes of U+FF80..U+FFFF.
-  EXPECT_EQ(jni.created[0],
+  EXPECT_EQ(jni.created()[0],
             "a\xC0\x80"
             "b\xEF\xBF\xA9\x7F");
-  EXPECT_EQ(jni.created[1], "\xC0\x80\xEF\xBF\xBF");
+  EXPECT_EQ(jni.created()[1], "\xC0\x80\xEF\xBF\xBF");
   Java_VRXJNI_delete_1Ace(jni.env(), nullptr, handle);
 }
 
@@ -175,18 +175,18 @@ TEST(AceExports, PathArgumentsAreReleasedAndRefusedOnesOpenNothing) {
   const jlong handle = Java_VRXJNI_new_1Ace(jni.env(), nullptr);
   std::string path = testfiles::WriteFile("one.ace", "AS 1 1\n\nCO c 4 1 1 U\nACGT\n\n");
 
-  jni.refuseChars = true;
+  jni.RefuseChars(true);
   EXPECT_EQ(Java_VRXJNI_Ace_1Open(jni.env(), nullptr, handle, jni.Argument(path)), 0);
   EXPECT_EQ(Java_VRXJNI_Ace_1Open(jni.env(), nullptr, handle, nullptr), 0);
   EXPECT_EQ(Java_VRXJNI_Ace_1GetReadQuality(jni.env(), nullptr, handle, nullptr), 0);
   EXPECT_EQ(Java_VRXJNI_Ace_1size(jni.env(), nullptr, handle), 0);
 
-  jni.refuseChars = false;
+  jni.RefuseChars(false);
   EXPECT_EQ(Java_VRXJNI_Ace_1Open(jni.env(), nullptr, handle, jni.Argument(path)), 1);
   EXPECT_EQ(Java_VRXJNI_Ace_1ReadContigBatch(jni.env(), nullptr, handle), -1);
   EXPECT_EQ(Java_VRXJNI_Ace_1GetContigSize(jni.env(), nullptr, handle, 0), 4);
-  EXPECT_EQ(jni.acquired, 1);
-  EXPECT_EQ(jni.released, 1);
+  EXPECT_EQ(jni.acquired(), 1);
+  EXPECT_EQ(jni.released(), 1);
   Java_VRXJNI_Ace_1Close(jni.env(), nullptr, handle);
   Java_VRXJNI_delete_1Ace(jni.env(), nullptr, handle);
 }
@@ -228,7 +228,7 @@ TEST(AceExports, PathsFromJavaNameTheFileMeant) {
     const std::string message =
         c.shown.empty() ? "" : "Unable to open " + dir + c.shown + " as an ace file.\n";
     EXPECT_EQ(err.Text(), message) << c.what;
-    EXPECT_EQ(jni.released, jni.acquired) << c.what;
+    EXPECT_EQ(jni.released(), jni.acquired()) << c.what;
     Java_VRXJNI_delete_1Ace(jni.env(), nullptr, handle);
   }
 }

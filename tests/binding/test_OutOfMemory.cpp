@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "AllocationLimit.h"
-#include "FakeJniEnv.h"
+#include "FakeJni.h"
 #include "OutputCapture.h"
 #include "OversizedAce.h"
 #include "TestFiles.h"
