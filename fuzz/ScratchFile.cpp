@@ -4,8 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
-#include <streambuf>
 
 namespace {
 
@@ -13,13 +11,6 @@ namespace {
   std::perror(what.c_str());
   std::abort();
 }
-
-// Accepts and drops every character.
-class DiscardingBuffer : public std::streambuf {
- protected:
-  int overflow(int c) override { return traits_type::not_eof(c); }
-  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
-};
 
 std::string ScratchDirectory() {
   const char* const shm = "/dev/shm";
@@ -42,10 +33,4 @@ void ScratchFile::Write(const std::uint8_t* data, std::size_t size) const {
 
 void ScratchFile::Write(const std::string& text) const {
   Write(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-}
-
-void SilenceStandardStreams() {
-  static DiscardingBuffer discard;
-  std::cout.rdbuf(&discard);
-  std::cerr.rdbuf(&discard);
 }

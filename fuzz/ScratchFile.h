@@ -21,7 +21,3 @@ class ScratchFile {
  private:
   std::string mPath;
 };
-
-// Diagnostics of the library go nowhere: formatting still runs, the terminal
-// and the fuzzer's log stay quiet.
-void SilenceStandardStreams();

@@ -8,9 +8,10 @@
 #include "AceInput.h"
 #include "FakeJni.h"
 #include "JavaRoad.h"
+#include "OutputCapture.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  SilenceStandardStreams();
+  static const testsupport::QuietStandardStreams quiet;  // for the whole run
   return 0;
 }
 

@@ -26,9 +26,9 @@
 #include "AceFile.h"
 #include "ColumnBounds.h"
 #include "ContigComparison.h"
+#include "OutputCapture.h"
 #include "ReadArrayChecks.h"
 #include "ReadArrays.h"
-#include "ScratchFile.h"
 
 namespace {
 
@@ -434,7 +434,7 @@ std::vector<Piece> Load(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  SilenceStandardStreams();
+  static const testsupport::QuietStandardStreams quiet;  // for the whole run
   return 0;
 }
 

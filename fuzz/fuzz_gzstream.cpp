@@ -18,6 +18,7 @@
 
 #include "CLibraryAdditions.h"
 #include "GzipFileReader.h"
+#include "OutputCapture.h"
 #include "ScratchFile.h"
 #include "gzstream.h"
 
@@ -121,7 +122,7 @@ void Compare(const char* who, const Outcome& got, const Outcome& zlib) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  SilenceStandardStreams();
+  static const testsupport::QuietStandardStreams quiet;  // for the whole run
   return 0;
 }
 

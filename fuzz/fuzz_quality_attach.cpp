@@ -14,6 +14,7 @@
 
 #include "FakeJni.h"
 #include "JavaRoad.h"
+#include "OutputCapture.h"
 #include "ScratchFile.h"
 
 namespace {
@@ -46,7 +47,7 @@ std::string TwoBatchAssembly() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  SilenceStandardStreams();
+  static const testsupport::QuietStandardStreams quiet;  // for the whole run
   return 0;
 }
 
