@@ -82,7 +82,7 @@ void CompareReadBack(const AceFile& assembly, const std::string& text) {
   if (!said.empty()) Fail("reading back said: " + said);
   if (back.size() != assembly.size()) Fail("contig count");
   for (int c = 0; c < assembly.size(); ++c) {
-    const std::string found = contigcompare::ReadBackDifference(assembly[c], back[c]);
+    const std::string found = testsupport::ReadBackDifference(assembly[c], back[c]);
     if (!found.empty()) Fail("contig " + std::to_string(c) + ": " + found);
   }
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-using testheap::AllocatedBytes;
+using testsupport::AllocatedBytes;
 
 // The library's progress and diagnostic lines, 1,000 times over, would only
 // bury a failure: they are dropped while the loop runs.
@@ -88,16 +88,16 @@ TEST_P(AceLifecycleLeaks, ThousandObjectsLeaveNoMemoryBehind) {
   Assembly assemblies[] = {
       // 2 contigs, 'x' masks, a read name used twice; its reads are not in
       // the quality file.
-      {testfiles::Fixture("biopython/contig1.ace"), testfiles::Fixture(project + ".qual")},
+      {testsupport::Fixture("biopython/contig1.ace"), testsupport::Fixture(project + ".qual")},
       // 1 contig of 2 reads, one complemented, with its own qualities.
-      {testfiles::Fixture(project + ".ace.1"), testfiles::Fixture(project + ".qual")},
+      {testsupport::Fixture(project + ".ace.1"), testsupport::Fixture(project + ".qual")},
   };
   if (gzip) {
     const std::string qualities =
-        testfiles::WriteGzipFile("qualities.gz", testfiles::ReadFile(assemblies[1].quality));
+        testsupport::WriteGzipFile("qualities.gz", testsupport::ReadFile(assemblies[1].quality));
     for (Assembly& assembly : assemblies) {
       const std::string name = assembly.ace.substr(assembly.ace.rfind('/') + 1);
-      assembly.ace = testfiles::WriteGzipFile(name + ".gz", testfiles::ReadFile(assembly.ace));
+      assembly.ace = testsupport::WriteGzipFile(name + ".gz", testsupport::ReadFile(assembly.ace));
       assembly.quality = qualities;
     }
   }

@@ -173,7 +173,7 @@ TEST(AceExports, CharactersAreSignExtended) {
 TEST(AceExports, PathArgumentsAreReleasedAndRefusedOnesOpenNothing) {
   FakeJni jni;
   const jlong handle = Java_VRXJNI_new_1Ace(jni.env(), nullptr);
-  std::string path = testfiles::WriteFile("one.ace", "AS 1 1\n\nCO c 4 1 1 U\nACGT\n\n");
+  std::string path = testsupport::WriteFile("one.ace", "AS 1 1\n\nCO c 4 1 1 U\nACGT\n\n");
 
   jni.RefuseChars(true);
   EXPECT_EQ(Java_VRXJNI_Ace_1Open(jni.env(), nullptr, handle, jni.Argument(path)), 0);
@@ -195,13 +195,13 @@ TEST(AceExports, PathArgumentsAreReleasedAndRefusedOnesOpenNothing) {
 // UTF-8. Each file holds its own AS read count, so the count tells which
 // one was opened; a file named with the modified bytes themselves is a decoy.
 TEST(AceExports, PathsFromJavaNameTheFileMeant) {
-  const std::string dir = testfiles::ScratchDir() + "/";
+  const std::string dir = testsupport::ScratchDir() + "/";
   const auto withCount = [](int reads) { return "AS 1 " + std::to_string(reads) + "\n"; };
-  testfiles::WriteFile("java-\xC3\xA9.ace", withCount(11));                  // é
-  testfiles::WriteFile("java-\xE4\xB8\xAD.ace", withCount(12));              // 中
-  testfiles::WriteFile("java-\xF0\x9F\x98\x80.ace", withCount(13));          // U+1F600
-  testfiles::WriteFile("java-\xED\xA0\xBD\xED\xB8\x80.ace", withCount(99));  // its surrogates
-  const std::string replaced = "\xEF\xBF\xBD";                               // U+FFFD
+  testsupport::WriteFile("java-\xC3\xA9.ace", withCount(11));                  // é
+  testsupport::WriteFile("java-\xE4\xB8\xAD.ace", withCount(12));              // 中
+  testsupport::WriteFile("java-\xF0\x9F\x98\x80.ace", withCount(13));          // U+1F600
+  testsupport::WriteFile("java-\xED\xA0\xBD\xED\xB8\x80.ace", withCount(99));  // its surrogates
+  const std::string replaced = "\xEF\xBF\xBD";                                 // U+FFFD
   struct Case {
     const char* what;
     std::string name;  // modified UTF-8, as GetStringUTFChars gives it
@@ -236,14 +236,14 @@ TEST(AceExports, PathsFromJavaNameTheFileMeant) {
 TEST(AceExports, QualityPathsFromJavaNameTheFileMeant) {
   FakeJni jni;
   const jlong handle = Java_VRXJNI_new_1Ace(jni.env(), nullptr);
-  std::string acePath = testfiles::WriteFile(
+  std::string acePath = testsupport::WriteFile(
       "reads.ace",
       "AS 1 1\n\nCO c 4 1 1 U\nACGT\n\nBQ\n30 30 30 30\n\nAF r1 U 1\nBS 1 4 r1\n\n"
       "RD r1 4 0 0\nACGT\n\nQA 1 4 1 4\nDS x\n");
   ASSERT_EQ(Java_VRXJNI_Ace_1Open(jni.env(), nullptr, handle, jni.Argument(acePath)), 1);
   ASSERT_EQ(Java_VRXJNI_Ace_1ReadContigBatch(jni.env(), nullptr, handle), -1);
-  const std::string dir = testfiles::ScratchDir() + "/";
-  testfiles::WriteFile("q-\xF0\x9F\x98\x80.qual", ">r1\n40 41 42 43\n");
+  const std::string dir = testsupport::ScratchDir() + "/";
+  testsupport::WriteFile("q-\xF0\x9F\x98\x80.qual", ">r1\n40 41 42 43\n");
 
   std::string unpaired = dir + "q-\xED\xA0\xBD.qual";
   {

@@ -8,7 +8,7 @@
 
 #include "AceFile.h"
 
-namespace acerewrite {
+namespace testsupport {
 
 // The contigs the reader filled: slots past them were announced by the AS
 // line but never parsed.
@@ -22,4 +22,4 @@ inline void WriteAssembly(AceFile& ace, std::ostream& os) {
   for (int c = 0; c < contigs; ++c) ace[c].WriteAce(os);
 }
 
-}  // namespace acerewrite
+}  // namespace testsupport

@@ -12,7 +12,7 @@
 #include "SequenceBuilders.h"
 #include "TestFiles.h"
 
-namespace handmade {
+namespace testsupport {
 
 struct HandRead {
   std::string name;
@@ -21,10 +21,6 @@ struct HandRead {
   char complement = 'U';
   std::string description = "";  // DS text; its TEMPLATE: item is recorded
 };
-
-// The sequence and quality builders, under this namespace too.
-using testseq::MakeQuality;
-using testseq::MakeSequence;
 
 // Appends a read with the entries the parsers give it and records its
 // template, as the ACE reader does.
@@ -93,4 +89,4 @@ inline std::vector<std::string> FixtureFiles() {
           "ugene/K26.ace"};
 }
 
-}  // namespace handmade
+}  // namespace testsupport

@@ -10,7 +10,7 @@
 
 namespace fs = std::filesystem;
 
-namespace testfiles {
+namespace testsupport {
 namespace {
 
 struct ScratchRoot {
@@ -60,4 +60,4 @@ std::string ReadFile(const std::string& path) {
   return all.str();
 }
 
-}  // namespace testfiles
+}  // namespace testsupport

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace testfiles {
+namespace testsupport {
 
 // Path of a file below the real-assembler fixture folder, e.g. "biopython/contig1.ace".
 std::string Fixture(const std::string& relative);
@@ -20,4 +20,4 @@ std::string WriteGzipFile(const std::string& name, const std::string& content);
 // Whole content of a file, or the empty string when it cannot be read.
 std::string ReadFile(const std::string& path);
 
-}  // namespace testfiles
+}  // namespace testsupport

@@ -17,10 +17,10 @@
 #include "OutputCapture.h"
 #include "TestFiles.h"
 
-using testfiles::ReadFile;
-using testfiles::ScratchDir;
-using testfiles::WriteFile;
-using testfiles::WriteGzipFile;
+using testsupport::ReadFile;
+using testsupport::ScratchDir;
+using testsupport::WriteFile;
+using testsupport::WriteGzipFile;
 
 namespace fs = std::filesystem;
 

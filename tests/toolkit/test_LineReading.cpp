@@ -144,8 +144,8 @@ TEST(GetLine, ReadsRealFilesLineByLine) {
   // One file with LF line ends, one with CRLF and no final line feed.
   for (const char* name : {"biopython/contig1.ace", "ugene/BL060C3.ace"}) {
     SCOPED_TRACE(name);
-    const std::string path = testfiles::Fixture(name);
-    const std::vector<std::string> expected = SplitOnLF(testfiles::ReadFile(path));
+    const std::string path = testsupport::Fixture(name);
+    const std::vector<std::string> expected = SplitOnLF(testsupport::ReadFile(path));
     ASSERT_FALSE(expected.empty());
 
     std::ifstream is(path, std::ios::binary);

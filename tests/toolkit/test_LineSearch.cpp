@@ -88,9 +88,9 @@ TEST(LineSearch, KeyListSetsTheKeyIndex) {
 }
 
 TEST(LineSearch, FindsContigHeadersInARealFile) {
-  const std::string path = testfiles::Fixture("biopython/contig1.ace");
+  const std::string path = testsupport::Fixture("biopython/contig1.ace");
   // Expected: every line of the file that starts a contig record.
-  std::istringstream text(testfiles::ReadFile(path));
+  std::istringstream text(testsupport::ReadFile(path));
   Strings expected;
   for (std::string l; std::getline(text, l);)
     if (l.compare(0, 3, "CO ") == 0) expected.push_back(l);

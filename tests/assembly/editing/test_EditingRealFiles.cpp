@@ -59,7 +59,7 @@ bool HasRepeatedName(const Contig& c) {
 void Load(AceFile& ace, const string& file) {
   StreamCapture out(std::cout);
   StreamCapture err(std::cerr);
-  ace.Read(testfiles::Fixture(file));
+  ace.Read(testsupport::Fixture(file));
   for (Contig& contig : ace) {
     for (std::size_t r = 0; r < contig.mReads.size(); ++r) {
       SequenceQuality& quality = contig.mReadQuality[r];

@@ -15,13 +15,13 @@
 #include "OutputCapture.h"
 #include "TestFiles.h"
 
-using handmade::Bases;
-using handmade::ContigNames;
-using handmade::HandRead;
-using handmade::MakeContig;
-using handmade::ReadOn;
 using std::string;
 using std::vector;
+using testsupport::Bases;
+using testsupport::ContigNames;
+using testsupport::HandRead;
+using testsupport::MakeContig;
+using testsupport::ReadOn;
 using testsupport::StreamCapture;
 
 namespace {
@@ -280,7 +280,7 @@ TEST(MultiSplitContig, SplitsAContigOfARealFileAtTwoRegions) {
   {
     StreamCapture out(std::cout);
     StreamCapture err(std::cerr);
-    ace.Read(testfiles::Fixture("jillion/fluSample.ace"));
+    ace.Read(testsupport::Fixture("jillion/fluSample.ace"));
   }
   ASSERT_EQ(ace.size(), 8);
   ASSERT_EQ(ace[0].mName, "22934-PB2");
@@ -314,7 +314,7 @@ TEST(MultiSplitContig, SplitsAContigOfARealFileAtTwoRegions) {
     AceFile back;
     EXPECT_EQ(WriteAndReadBack(piece, back), "");
     ASSERT_EQ(back.size(), 1);
-    EXPECT_EQ(contigcompare::ReadBackDifference(piece, back[0]), "");
+    EXPECT_EQ(testsupport::ReadBackDifference(piece, back[0]), "");
   }
   EXPECT_EQ(kept + 14, 75u);  // the deleted left piece held 14 reads
   // The index and statistics describe the contigs as they are now.

@@ -314,8 +314,8 @@ TEST(GetReadsQuality, SizesReadRecordsAndKeepsTheirContent) {
 
 TEST(GetReadsQuality, ReadsGzipAndPlainFilesAlike) {
   const std::string text = ">r1 gz\n10 20 30 40\n>r2\n5 6\n";
-  for (const std::string& path : {testfiles::WriteGzipFile("reads.qual.gz", text),
-                                  testfiles::WriteFile("reads.qual", text)}) {
+  for (const std::string& path : {testsupport::WriteGzipFile("reads.qual.gz", text),
+                                  testsupport::WriteFile("reads.qual", text)}) {
     SCOPED_TRACE(path);
     AceFile ace;
     AddContig(ace, "c1", {{"r1", "AC*GT", 'C'}, {"r2", "AC", 'U'}});
@@ -332,7 +332,7 @@ TEST(GetReadsQuality, MissingFileLeavesEmptyRecords) {
   AceFile ace;
   AddContig(ace, "c1", {{"r1", "AC", 'U'}});
   ace.BuildReadHash();
-  igzstream in((testfiles::ScratchDir() + "/absent.qual").c_str());
+  igzstream in((testsupport::ScratchDir() + "/absent.qual").c_str());
   ace.GetReadsQuality(in);
   ASSERT_EQ(ace[0].mReadQuality.size(), 1u);
   EXPECT_TRUE(ace[0].mReadQuality[0].empty());
@@ -507,15 +507,16 @@ TEST(AddFakeQualityValues, ForcesReadRecordsToTheReadLength) {
 // the assembly places ML4924F as 'U' and ML4924R as 'C', without pads.
 TEST(RealQualityFile, AttachesTheRecordsOfThePlacedReads) {
   AceFile ace;
-  ASSERT_GE(ace.Open(testfiles::Fixture("bioperl/consed_project/test_project.fasta.screen.ace.1")),
-            0);
+  ASSERT_GE(
+      ace.Open(testsupport::Fixture("bioperl/consed_project/test_project.fasta.screen.ace.1")), 0);
   ace.ReadContigBatch();
   ace.Close();
   ASSERT_EQ(ace.size(), 1);
   ASSERT_EQ(ace[0].mReads.size(), 2u);
 
   ace.BuildReadHash();
-  igzstream in(testfiles::Fixture("bioperl/consed_project/test_project.fasta.screen.qual").c_str());
+  igzstream in(
+      testsupport::Fixture("bioperl/consed_project/test_project.fasta.screen.qual").c_str());
   CaptureStderr();
   ace.GetReadsQuality(in);
   ace.CopyBQToQuality();

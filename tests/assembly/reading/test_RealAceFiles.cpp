@@ -257,24 +257,24 @@ void StreamAndCheck(const std::string& path, const AceFixture& f) {
 }
 
 TEST(RealAceFiles, StreamPlain) {
-  for (const AceFixture& f : Fixtures()) StreamAndCheck(testfiles::Fixture(f.path), f);
+  for (const AceFixture& f : Fixtures()) StreamAndCheck(testsupport::Fixture(f.path), f);
 }
 
 TEST(RealAceFiles, StreamGzipCopies) {
   for (const AceFixture& f : Fixtures()) {
-    const std::string content = testfiles::ReadFile(testfiles::Fixture(f.path));
+    const std::string content = testsupport::ReadFile(testsupport::Fixture(f.path));
     ASSERT_FALSE(content.empty()) << f.path;
     std::string name = f.path;
     for (char& ch : name) {
       if (ch == '/') ch = '_';
     }
-    StreamAndCheck(testfiles::WriteGzipFile(name + ".gz", content), f);
+    StreamAndCheck(testsupport::WriteGzipFile(name + ".gz", content), f);
   }
 }
 
 TEST(RealAceFiles, TemplateOfTheDSLine) {
   AceFile ace;
-  ace.Open(testfiles::Fixture("bioperl/singlet_w_CT.ace"));
+  ace.Open(testsupport::Fixture("bioperl/singlet_w_CT.ace"));
   EXPECT_EQ(ace.ReadContigBatch(), -1);
   const Contig& c = ace[0];
   EXPECT_EQ(c.mReads[0].mDescription.rfind("CHROMAT_FILE: rt21f229.x.scf", 0), 0u);
@@ -286,7 +286,7 @@ TEST(RealAceFiles, TemplateOfTheDSLine) {
 TEST(RealAceFiles, ReadsWithoutDSLinesStaySeparate) {
   // assembly_with_singlets.ace has no DS lines: Contig34 holds two reads.
   AceFile ace;
-  ace.Open(testfiles::Fixture("bioperl/assembly_with_singlets.ace"));
+  ace.Open(testsupport::Fixture("bioperl/assembly_with_singlets.ace"));
   ace.ReadContigBatch();
   const Contig& c = ace[33];
   ASSERT_EQ(c.mReads.size(), 2u);
@@ -315,7 +315,7 @@ TEST(RealAceFiles, EveryReadOfAContigWithAReadLackingItsDSLine) {
       {"BL060c5-LR0R.b.ab1", 855, 2441, 'C', true},  {"BL060c2-LR0R.b.ab1", 852, 2445, 'C', true},
   };
   AceFile ace;
-  ace.Open(testfiles::Fixture("biopython/contig1.ace"));
+  ace.Open(testsupport::Fixture("biopython/contig1.ace"));
   EXPECT_EQ(ace.ReadContigBatch(), -1);
   const Contig& c = ace[1];
   ASSERT_EQ(c.mReads.size(), std::size(reads));
