@@ -19,7 +19,7 @@
 #include "CLibraryAdditions.h"
 #include "GzipFileReader.h"
 #include "OutputCapture.h"
-#include "ScratchFile.h"
+#include "ScratchFiles.h"
 #include "gzstream.h"
 
 namespace {
@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const ScratchFile file(".gz");
+  static const testsupport::ScratchFile file(".gz");
   file.Write(data, size);
 
   const Outcome zlib = InflateWithZlib(data, size);

@@ -15,11 +15,12 @@
 #include "FakeJni.h"
 #include "JavaRoad.h"
 #include "OutputCapture.h"
-#include "ScratchFile.h"
+#include "ScratchFiles.h"
 
 namespace {
 
 using testsupport::FakeJni;
+using testsupport::ScratchFile;
 
 bool IsGzip(const std::uint8_t* data, std::size_t size) {
   return size >= 2 && data[0] == 0x1f && data[1] == 0x8b;

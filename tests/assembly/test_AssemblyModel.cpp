@@ -4,7 +4,7 @@
 #include <string>
 
 #include "AceFile.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "AceFile.h"
+#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
 #include "ReadArrayChecks.h"
 #include "ReadArrays.h"
-#include "TestFiles.h"
 
 namespace {
 

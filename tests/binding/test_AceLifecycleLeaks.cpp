@@ -9,8 +9,9 @@
 #include <streambuf>
 #include <string>
 
+#include "Fixtures.h"
 #include "HeapUsage.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 #include "VRX.h"
 
 #if defined(__SANITIZE_ADDRESS__)

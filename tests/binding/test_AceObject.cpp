@@ -11,7 +11,7 @@
 #include "FakeJni.h"
 #include "OutputCapture.h"
 #include "ReadArrays.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 #include "VRX.h"
 #include "VRX_wrap.h"
 

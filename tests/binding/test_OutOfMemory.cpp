@@ -12,9 +12,10 @@
 
 #include "AllocationLimit.h"
 #include "FakeJni.h"
+#include "Fixtures.h"
 #include "OutputCapture.h"
 #include "OversizedAce.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 #include "VRX.h"
 #include "VRX_wrap.h"
 

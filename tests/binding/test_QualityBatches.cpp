@@ -17,7 +17,7 @@
 #include "AceFile.h"
 #include "HeapUsage.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 #include "VRX.h"
 
 namespace {

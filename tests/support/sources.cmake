@@ -5,9 +5,10 @@
 
 set(ORBISK_SUPPORT_SOURCES
   ${PROJECT_SOURCE_DIR}/tests/support/FakeJni.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/Fixtures.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/OutputCapture.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/ReadArrayChecks.cpp
-  ${PROJECT_SOURCE_DIR}/tests/support/TestFiles.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/ScratchFiles.cpp
 )
 
 # The support library `name`, built against `library`; made once per build,

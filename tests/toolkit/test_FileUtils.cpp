@@ -15,7 +15,7 @@
 
 #include "FileUtils.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 
 using testsupport::ReadFile;
 using testsupport::ScratchDir;

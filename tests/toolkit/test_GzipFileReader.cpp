@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "GzipFileReader.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 
 using testsupport::WriteFile;
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "CLibraryAdditions.h"
-#include "TestFiles.h"
+#include "Fixtures.h"
+#include "ScratchFiles.h"
 
 namespace {
 

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "CLibraryAdditions.h"
+#include "Fixtures.h"
 #include "ParseUtils.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 
 using Strings = std::vector<std::string>;
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "Fixtures.h"
 #include "Sequence.h"
 #include "SequenceBuilders.h"
-#include "TestFiles.h"
 
 using testsupport::MakeSequence;
 

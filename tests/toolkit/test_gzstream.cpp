@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "CLibraryAdditions.h"
+#include "Fixtures.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 #include "gzstream.h"
 
 using testsupport::ReadFile;

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "AceFile.h"
+#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
 #include "ReadArrays.h"
-#include "TestFiles.h"
 
 using std::vector;
 using testsupport::HandRead;

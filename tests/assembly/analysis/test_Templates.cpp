@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "AceFile.h"
+#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
 
 using std::string;
 using std::vector;

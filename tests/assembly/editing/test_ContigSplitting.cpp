@@ -18,7 +18,7 @@
 #include "RandomContig.h"
 #include "ReadArrayChecks.h"
 #include "ReadArrays.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 #include "editing/DebugCopy.h"
 #include "editing/GoodMates.h"
 

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "AceFile.h"
+#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
 #include "ReadArrayChecks.h"
-#include "TestFiles.h"
 
 using readarrays::FirstDisagreement;
 using readarrays::Stage;

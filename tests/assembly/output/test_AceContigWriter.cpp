@@ -10,7 +10,7 @@
 #include "AceFile.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 
 using testsupport::MakeContig;
 using testsupport::MakeQuality;

@@ -11,9 +11,10 @@
 #include "AceFile.h"
 #include "AceRewrite.h"
 #include "ContigComparison.h"
+#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 
 namespace {
 

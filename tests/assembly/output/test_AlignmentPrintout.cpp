@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "AceFile.h"
+#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
 
 using testsupport::MakeContig;
 using testsupport::MakeQuality;

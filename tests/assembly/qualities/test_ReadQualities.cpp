@@ -11,11 +11,12 @@
 
 #include "AceFile.h"
 #include "CLibraryAdditions.h"
+#include "Fixtures.h"
 #include "IntegerFieldCases.h"
 #include "OutputCapture.h"
 #include "ParseUtils.h"
 #include "ReadArrays.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 #include "gzstream.h"
 
 using testsupport::CaptureStderr;

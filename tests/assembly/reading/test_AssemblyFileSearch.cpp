@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "AceFile.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 
 namespace {
 

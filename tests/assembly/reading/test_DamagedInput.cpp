@@ -12,7 +12,7 @@
 #include "AceFile.h"
 #include "HeapUsage.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 
 namespace {
 

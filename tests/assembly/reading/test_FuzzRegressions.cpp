@@ -6,7 +6,7 @@
 
 #include "AceFile.h"
 #include "HeapUsage.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 
 namespace {
 

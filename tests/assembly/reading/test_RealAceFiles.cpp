@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "AceFile.h"
+#include "Fixtures.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 
 namespace {
 

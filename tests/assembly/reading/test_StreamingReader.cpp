@@ -8,7 +8,7 @@
 
 #include "AceFile.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "AllocationLimit.h"
 #include "OutputCapture.h"
 #include "OversizedAce.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 
 namespace {
 

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "AceFile.h"
+#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 #include "VRX.h"
 
 using testsupport::StreamCapture;
