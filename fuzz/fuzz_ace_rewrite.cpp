@@ -24,6 +24,7 @@
 
 #include "AceFile.h"
 #include "AceInput.h"
+#include "AceText.h"
 #include "ColumnBounds.h"
 #include "ContigComparison.h"
 #include "OutputCapture.h"
@@ -124,16 +125,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   AceFile assembly;
   ReadWholeInput(assembly, data, size);
 
-  std::ostringstream text;
-  text << "AS " << assembly.size() << " " << ReadCount(assembly) << "\n";
   for (Contig& contig : assembly) {
     contig.ComputeConsensus(0, contig.size() - 1);
     contig.ComputeSyntheticBS();
     // The counts a file of these contigs states.
     contig.mNumPaddedBases = contig.size();
     contig.mNumReads = static_cast<int>(contig.mReads.size());
-    contig.WriteAce(text);
   }
+  std::ostringstream text;
+  testsupport::WriteAssembly(text, testsupport::FirstContigs(assembly, assembly.size()));
 
   if (std::all_of(assembly.begin(), assembly.end(), Carried)) CompareReadBack(assembly, text.str());
   SplitAtTwoRegions(assembly, size);

@@ -4,6 +4,7 @@
 # build against Orbisk, the fuzz build against the instrumented OrbiskFuzz.
 
 set(ORBISK_SUPPORT_SOURCES
+  ${PROJECT_SOURCE_DIR}/tests/support/AceText.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/FakeJni.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/Fixtures.cpp
   ${PROJECT_SOURCE_DIR}/tests/support/OutputCapture.cpp

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AceFile.h"
+#include "AceText.h"
 #include "ContigComparison.h"
 #include "Fixtures.h"
 #include "HandMadeContig.h"
@@ -257,8 +258,7 @@ string WriteAndReadBack(Contig& piece, AceFile& back) {
   std::ostringstream text;
   StreamCapture out(std::cout);
   StreamCapture err(std::cerr);
-  text << "AS 1 " << piece.mReads.size() << "\n";
-  piece.WriteAce(text);
+  testsupport::WriteAssembly(text, {&piece});
   std::istringstream in(text.str());
   back.Read(in);
   return out.Text() + err.Text();

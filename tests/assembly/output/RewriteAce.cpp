@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "AceFile.h"
-#include "AceRewrite.h"
+#include "AceText.h"
 #include "HandMadeContig.h"
 
 int main(int argc, char** argv) {
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   AceFile ace;
   testsupport::LoadAce(ace, argv[1]);
   std::ofstream out(argv[2], std::ios::binary);
-  testsupport::WriteAssembly(ace, out);
+  testsupport::WriteAssembly(out, testsupport::FirstContigs(ace, testsupport::ParsedContigs(ace)));
   out.close();
   return out ? 0 : 1;
 }

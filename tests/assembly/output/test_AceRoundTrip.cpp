@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "AceFile.h"
-#include "AceRewrite.h"
+#include "AceText.h"
 #include "ContigComparison.h"
 #include "Fixtures.h"
 #include "HandMadeContig.h"
@@ -28,7 +28,7 @@ Rewritten Rewrite(AceFile& ace) {
   std::ostringstream os;
   testsupport::StreamCapture err(std::cerr);
   testsupport::StreamCapture out(std::cout);
-  testsupport::WriteAssembly(ace, os);
+  testsupport::WriteAssembly(os, testsupport::FirstContigs(ace, testsupport::ParsedContigs(ace)));
   return {os.str(), err.Text()};
 }
 
