@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <iostream>
-#include <streambuf>
 #include <string>
 
 #include "Fixtures.h"
 #include "HeapUsage.h"
+#include "OutputCapture.h"
 #include "ScratchFiles.h"
 #include "VRX.h"
 
@@ -21,30 +20,6 @@
 namespace {
 
 using testsupport::AllocatedBytes;
-
-// The library's progress and diagnostic lines, 1,000 times over, would only
-// bury a failure: they are dropped while the loop runs.
-class DiscardingBuffer : public std::streambuf {
- protected:
-  int overflow(int c) override { return traits_type::not_eof(c); }
-  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
-};
-
-class SilencedStandardStreams {
- public:
-  SilencedStandardStreams() : mOut(std::cout.rdbuf(&mDiscard)), mErr(std::cerr.rdbuf(&mDiscard)) {}
-  ~SilencedStandardStreams() {
-    std::cout.rdbuf(mOut);
-    std::cerr.rdbuf(mErr);
-  }
-  SilencedStandardStreams(const SilencedStandardStreams&) = delete;
-  SilencedStandardStreams& operator=(const SilencedStandardStreams&) = delete;
-
- private:
-  DiscardingBuffer mDiscard;
-  std::streambuf* mOut;
-  std::streambuf* mErr;
-};
 
 struct Assembly {
   std::string ace;
@@ -103,7 +78,9 @@ TEST_P(AceLifecycleLeaks, ThousandObjectsLeaveNoMemoryBehind) {
     }
   }
 
-  const SilencedStandardStreams silenced;
+  // The library's progress and diagnostic lines, 1,000 times over, would only
+  // bury a failure: they are dropped while the loop runs.
+  const testsupport::QuietStandardStreams quiet;
   long fetched = 0;
   std::size_t settled = 0;
   for (int round = 0; round < 1000; ++round) {
