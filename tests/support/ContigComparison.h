@@ -1,8 +1,7 @@
 // Member-by-member comparison of two contigs, hashed containers included in
 // their bucket counts and iteration order, for tests and fuzzers that prove
 // two ways of editing end in the same state; and the comparison of a contig
-// written as ACE text with what that text reads back to. Header-only and free
-// of any test framework, so the fuzz targets can use it too.
+// written as ACE text with what that text reads back to.
 #pragma once
 
 #include <cstddef>
