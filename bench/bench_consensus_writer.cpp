@@ -13,7 +13,7 @@
 
 #include "AceFile.h"
 #include "GeneratedContig.h"
-#include "QuietStreams.h"
+#include "OutputCapture.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ Contig& WritableContig(int columns) {
     contig.mConsensusQuality.assign(contig.Sequence::size(), 40);
     contig.mNumPaddedBases = contig.size();
     contig.mNumReads = static_cast<int>(contig.mReads.size());
-    QuietStreams quiet;
+    testsupport::QuietStandardStreams quiet;
     contig.ComputeSyntheticBS();
     it = prepared.emplace(columns, std::move(contig)).first;
   }
@@ -56,7 +56,7 @@ void BM_ComputeConsensusWhole(benchmark::State& state) {
 
 void BM_ComputeSyntheticBS(benchmark::State& state) {
   Contig contig = benchdata::ContigOf(static_cast<int>(state.range(0)));
-  QuietStreams quiet;
+  testsupport::QuietStandardStreams quiet;
   for (auto _ : state) {
     contig.ComputeSyntheticBS();
     benchmark::DoNotOptimize(contig.mBaseSegments.data());

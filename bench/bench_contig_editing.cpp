@@ -16,7 +16,8 @@
 #include "AceFile.h"
 #include "BatchRemoval.h"
 #include "GeneratedContig.h"
-#include "QuietStreams.h"
+#include "BatchRemoval.h"
+#include "OutputCapture.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void Report(benchmark::State& state, const Contig& contig) {
 }
 
 void BM_SplitContig(benchmark::State& state) {
-  const QuietStreams quiet;
+  const testsupport::QuietStandardStreams quiet;
   const int reads = static_cast<int>(state.range(0));
   for (auto _ : state) {
     Pieces p{Loaded(reads), Contig(), Contig()};
@@ -78,7 +79,7 @@ void BM_SplitContig(benchmark::State& state) {
 }
 
 void BM_MergeContigRight(benchmark::State& state) {
-  const QuietStreams quiet;
+  const testsupport::QuietStandardStreams quiet;
   const int reads = static_cast<int>(state.range(0));
   for (auto _ : state) {
     Pieces p = Split(reads);
@@ -90,7 +91,7 @@ void BM_MergeContigRight(benchmark::State& state) {
 }
 
 void BM_ReverseComplementContig(benchmark::State& state) {
-  const QuietStreams quiet;
+  const testsupport::QuietStandardStreams quiet;
   const int reads = static_cast<int>(state.range(0));
   Pieces p = Split(reads);
   Merge(p);
@@ -111,7 +112,7 @@ std::vector<std::string> HalfTheReads(const Contig& contig) {
 
 template <class Remove>
 void RemoveHalf(benchmark::State& state, Remove remove) {
-  const QuietStreams quiet;
+  const testsupport::QuietStandardStreams quiet;
   const Contig& loaded = Loaded(static_cast<int>(state.range(0)));
   const std::vector<std::string> names = HalfTheReads(loaded);
   for (auto _ : state) {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "AceFile.h"
-#include "ScratchFile.h"
+#include "ScratchFiles.h"
 
 // Where the quality file begins: the size of the input when it holds none.
 inline std::size_t QualityStart(std::string_view input) {
@@ -36,8 +36,8 @@ class AceInputFiles {
   const std::string& QualityPath() const { return mHasQuality ? mQuality.path() : mMissing; }
 
  private:
-  ScratchFile mAce{".ace"};
-  ScratchFile mQuality{".qual"};
+  testsupport::ScratchFile mAce{".ace"};
+  testsupport::ScratchFile mQuality{".qual"};
   std::string mMissing = mQuality.path() + ".missing";
   bool mHasQuality = false;
 };

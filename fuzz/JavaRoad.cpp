@@ -6,6 +6,8 @@
 
 namespace {
 
+using testsupport::FakeJni;
+
 using Getter = jint(JNICALL*)(JNIEnv*, jclass, jlong, jint);
 using Computer = void(JNICALL*)(JNIEnv*, jclass, jlong, jint);
 
@@ -90,8 +92,8 @@ class Road {
 
 }  // namespace
 
-unsigned long RunJavaRoad(FakeJni& jni, const std::string& acePath, const std::string& qualityPath,
-                          const RoadLimits& limits) {
+unsigned long RunJavaRoad(testsupport::FakeJni& jni, const std::string& acePath,
+                          const std::string& qualityPath, const RoadLimits& limits) {
   JNIEnv* const env = jni.env();
   const jlong ace = Java_VRXJNI_new_1Ace(env, nullptr);
   if (ace == 0) return 0;
@@ -123,5 +125,7 @@ unsigned long RunJavaRoad(FakeJni& jni, const std::string& acePath, const std::s
   Java_VRXJNI_Ace_1Close(env, nullptr, ace);
   Java_VRXJNI_delete_1Ace(env, nullptr, ace);
   jni.CheckBalanced();
-  return road.checksum() ^ jni.checksum();
+  const unsigned long checksum = road.checksum() ^ jni.checksum();
+  jni.ForgetCreated();  // the environment may serve every input of a run
+  return checksum;
 }

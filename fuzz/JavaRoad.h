@@ -19,5 +19,5 @@ struct RoadLimits {
 // Runs the whole road on the ACE file at acePath, attaching the quality file
 // at qualityPath (a missing file is allowed: reads then get placeholder
 // values). Returns a checksum of everything fetched.
-unsigned long RunJavaRoad(FakeJni& jni, const std::string& acePath, const std::string& qualityPath,
-                          const RoadLimits& limits = {});
+unsigned long RunJavaRoad(testsupport::FakeJni& jni, const std::string& acePath,
+                          const std::string& qualityPath, const RoadLimits& limits = {});

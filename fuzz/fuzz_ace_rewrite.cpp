@@ -24,6 +24,7 @@
 
 #include "AceFile.h"
 #include "AceInput.h"
+#include "AceText.h"
 #include "ColumnBounds.h"
 #include "ContigComparison.h"
 #include "OutputCapture.h"
@@ -82,7 +83,7 @@ void CompareReadBack(const AceFile& assembly, const std::string& text) {
   if (!said.empty()) Fail("reading back said: " + said);
   if (back.size() != assembly.size()) Fail("contig count");
   for (int c = 0; c < assembly.size(); ++c) {
-    const std::string found = contigcompare::ReadBackDifference(assembly[c], back[c]);
+    const std::string found = testsupport::ReadBackDifference(assembly[c], back[c]);
     if (!found.empty()) Fail("contig " + std::to_string(c) + ": " + found);
   }
 }
@@ -116,7 +117,7 @@ void SplitAtTwoRegions(AceFile& assembly, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  SilenceStandardStreams();
+  static const testsupport::QuietStandardStreams quiet;  // for the whole run
   return 0;
 }
 
@@ -124,16 +125,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   AceFile assembly;
   ReadWholeInput(assembly, data, size);
 
-  std::ostringstream text;
-  text << "AS " << assembly.size() << " " << ReadCount(assembly) << "\n";
   for (Contig& contig : assembly) {
     contig.ComputeConsensus(0, contig.size() - 1);
     contig.ComputeSyntheticBS();
     // The counts a file of these contigs states.
     contig.mNumPaddedBases = contig.size();
     contig.mNumReads = static_cast<int>(contig.mReads.size());
-    contig.WriteAce(text);
   }
+  std::ostringstream text;
+  testsupport::WriteAssembly(text, testsupport::FirstContigs(assembly, assembly.size()));
 
   if (std::all_of(assembly.begin(), assembly.end(), Carried)) CompareReadBack(assembly, text.str());
   SplitAtTwoRegions(assembly, size);

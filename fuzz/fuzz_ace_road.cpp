@@ -8,15 +8,16 @@
 #include "AceInput.h"
 #include "FakeJni.h"
 #include "JavaRoad.h"
+#include "OutputCapture.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  SilenceStandardStreams();
+  static const testsupport::QuietStandardStreams quiet;  // for the whole run
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static AceInputFiles files;
-  static FakeJni jni;
+  static testsupport::FakeJni jni;
   files.Write(data, size);
   RunJavaRoad(jni, files.AcePath(), files.QualityPath());
   return 0;

@@ -26,8 +26,9 @@
 #include "AceFile.h"
 #include "ColumnBounds.h"
 #include "ContigComparison.h"
+#include "OutputCapture.h"
+#include "ReadArrayChecks.h"
 #include "ReadArrays.h"
-#include "ScratchFile.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ class Editor {
     copy.mReadTemplate = from.contig.mReadTemplate;
     copy.mReadDirection = from.contig.mReadDirection;
     copy.mReadIdxMap = from.contig.mReadIdxMap;
-    const std::string difference = contigcompare::FirstDifference(copy, from.contig);
+    const std::string difference = testsupport::FirstDifference(copy, from.contig);
     if (!difference.empty()) Fail("CopyContig: " + difference, from.contig);
   }
 
@@ -249,7 +250,7 @@ class Editor {
     if (after.mReadQuality != before.mReadQuality) Fail("twice reversed: other qualities", after);
     if (!SameFlags(before, after)) Fail("twice reversed: other flags", after);
     for (std::size_t r = 0; r < before.mReads.size(); ++r) {
-      if (!contigcompare::detail::SameSequence(piece.contig.mReads[r], before.mReads[r]))
+      if (!testsupport::detail::SameSequence(piece.contig.mReads[r], before.mReads[r]))
         Fail("reverse-complementing twice changed read " + before.mReads[r].mName, piece.contig);
     }
   }
@@ -346,7 +347,7 @@ class Editor {
     for (const std::string& name : removed) plain.RemoveRead(name);
     plain.ComputeConsensus(b, plain.size() - 1);
     plain.TrimPadTail();
-    const std::string difference = contigcompare::FirstDifference(piece.contig, plain);
+    const std::string difference = testsupport::FirstDifference(piece.contig, plain);
     if (!difference.empty())
       Fail("RemoveTails differs from RemoveRead per read: " + difference, plain);
   }
@@ -433,7 +434,7 @@ std::vector<Piece> Load(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  SilenceStandardStreams();
+  static const testsupport::QuietStandardStreams quiet;  // for the whole run
   return 0;
 }
 

@@ -18,7 +18,8 @@
 
 #include "CLibraryAdditions.h"
 #include "GzipFileReader.h"
-#include "ScratchFile.h"
+#include "OutputCapture.h"
+#include "ScratchFiles.h"
 #include "gzstream.h"
 
 namespace {
@@ -121,12 +122,12 @@ void Compare(const char* who, const Outcome& got, const Outcome& zlib) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  SilenceStandardStreams();
+  static const testsupport::QuietStandardStreams quiet;  // for the whole run
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const ScratchFile file(".gz");
+  static const testsupport::ScratchFile file(".gz");
   file.Write(data, size);
 
   const Outcome zlib = InflateWithZlib(data, size);

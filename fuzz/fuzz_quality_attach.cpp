@@ -14,9 +14,13 @@
 
 #include "FakeJni.h"
 #include "JavaRoad.h"
-#include "ScratchFile.h"
+#include "OutputCapture.h"
+#include "ScratchFiles.h"
 
 namespace {
+
+using testsupport::FakeJni;
+using testsupport::ScratchFile;
 
 bool IsGzip(const std::uint8_t* data, std::size_t size) {
   return size >= 2 && data[0] == 0x1f && data[1] == 0x8b;
@@ -44,7 +48,7 @@ std::string TwoBatchAssembly() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  SilenceStandardStreams();
+  static const testsupport::QuietStandardStreams quiet;  // for the whole run
   return 0;
 }
 

@@ -6,9 +6,10 @@
 
 #include "AceFile.h"
 #include "AceInput.h"
+#include "OutputCapture.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  SilenceStandardStreams();
+  static const testsupport::QuietStandardStreams quiet;  // for the whole run
   return 0;
 }
 

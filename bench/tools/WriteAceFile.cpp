@@ -3,14 +3,15 @@
 // the MB/s of ACE text written. Only the writing is timed.
 //
 //   WriteAceFile IN OUT      (OUT may be /dev/null to leave the disk out)
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <streambuf>
+#include <vector>
 
 #include "AceFile.h"
+#include "AceText.h"
 
 namespace {
 
@@ -51,16 +52,16 @@ int main(int argc, char** argv) {
   while (assembly.ReadContigBatch() != -1) {
   }
   assembly.Close();
-  const int contigs = std::min(assembly.mNextContig, assembly.size());
+  const std::vector<Contig*> contigs =
+      testsupport::FirstContigs(assembly, testsupport::ParsedContigs(assembly));
   long long reads = 0;
-  for (int c = 0; c < contigs; ++c) reads += static_cast<long long>(assembly[c].mReads.size());
+  for (const Contig* contig : contigs) reads += static_cast<long long>(contig->mReads.size());
 
   std::ofstream file(argv[2], std::ios::binary);
   CountingBuffer counter(file.rdbuf());
   std::ostream out(&counter);
   const auto start = std::chrono::steady_clock::now();
-  out << "AS " << contigs << " " << reads << "\n";
-  for (int c = 0; c < contigs; ++c) assembly[c].WriteAce(out);
+  testsupport::WriteAssembly(out, contigs);
   file.close();
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "writing %s failed\n", argv[2]);
     return 1;
   }
-  std::printf("contigs %d  reads %lld  ACE text %lld bytes  write %.3f s  %.1f MB/s\n", contigs,
-              reads, counter.Bytes(), seconds, counter.Bytes() / 1e6 / seconds);
+  std::printf("contigs %zu  reads %lld  ACE text %lld bytes  write %.3f s  %.1f MB/s\n",
+              contigs.size(), reads, counter.Bytes(), seconds, counter.Bytes() / 1e6 / seconds);
   return 0;
 }

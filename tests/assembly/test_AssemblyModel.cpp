@@ -4,7 +4,7 @@
 #include <string>
 
 #include "AceFile.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ TEST(AceFile, DefaultAssembly) {
 }
 
 TEST(AceFile, DestroyingWithOpenInputClosesIt) {
-  const std::string path = testfiles::WriteFile("open.ace", "AS 1 0\n");
+  const std::string path = testsupport::WriteFile("open.ace", "AS 1 0\n");
   {
     AceFile ace;
     EXPECT_EQ(ace.Open(path), 0);

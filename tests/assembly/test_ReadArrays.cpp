@@ -1,5 +1,6 @@
-// The keeper of a contig's per-read arrays: appending, erasing, sizing, and
-// the agreement of the arrays with the read-name index and template maps.
+// The keeper of a contig's per-read arrays: appending, erasing, sizing; and
+// the support checks of the arrays' agreement with the read-name index and
+// template maps, which the editing tests and fuzzers lean on.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,23 +9,24 @@
 #include <vector>
 
 #include "AceFile.h"
+#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
+#include "ReadArrayChecks.h"
 #include "ReadArrays.h"
-#include "TestFiles.h"
 
 namespace {
 
 using namespace readarrays;
-using handmade::MakeSequence;
-using handmade::ReadNames;
+using testsupport::MakeSequence;
+using testsupport::ReadNames;
 
 // Three reads, two of them one template, as the ACE reader leaves them.
 Contig AsRead() {
   Contig c =
-      handmade::MakeContig("ACGTACGTAC", {{"r1", 1, "ACGT", 'U', "TEMPLATE: t1 DIRECTION: fwd"},
-                                          {"r2", 3, "GTAC", 'C', "TEMPLATE: t1 DIRECTION: rev"},
-                                          {"r3", 5, "ACG", 'U', ""}});
+      testsupport::MakeContig("ACGTACGTAC", {{"r1", 1, "ACGT", 'U', "TEMPLATE: t1 DIRECTION: fwd"},
+                                             {"r2", 3, "GTAC", 'C', "TEMPLATE: t1 DIRECTION: rev"},
+                                             {"r3", 5, "ACG", 'U', ""}});
   c.RebuildTemplateInfo();  // the read-name index, as the quality road builds it
   return c;
 }
@@ -33,7 +35,7 @@ Contig AsRead() {
 Contig Complete() {
   Contig c = AsRead();
   for (int i = 0; i < 3; ++i) {
-    c.mReadQuality.push_back(handmade::MakeQuality({10 + i}));
+    c.mReadQuality.push_back(testsupport::MakeQuality({10 + i}));
     c.mReadTrimStart.push_back(i);
     c.mReadTrimEnd.push_back(10 + i);
     c.mQALines.push_back("QA " + std::to_string(i));
@@ -48,7 +50,7 @@ std::vector<int> Values(const SequenceQuality& q) { return std::vector<int>(q.be
 TEST(AppendRead, WritesTheNewLastEntryOfEachArrayItIsGiven) {
   Contig c = AsRead();
   ReadEntries full(MakeSequence("TT", "r4"), 7, 'C');
-  full.quality = handmade::MakeQuality({30, 31});
+  full.quality = testsupport::MakeQuality({30, 31});
   full.trim = ReadTrim{0, 1};
   full.qaLine = "QA 1 2 1 2";
   EXPECT_EQ(AppendRead(c, full), 3u);
@@ -84,7 +86,7 @@ TEST(AppendRead, PlacementOutOfStepIsBroughtToTheReadsFirst) {
 
 TEST(EntriesOf, CopyingAReadGivesTheDestinationExactlyOneMoreEntryEverywhere) {
   const Contig source = Complete();
-  Contig destination = handmade::MakeContig("ACGT", {{"d1", 1, "AC"}});
+  Contig destination = testsupport::MakeContig("ACGT", {{"d1", 1, "AC"}});
   destination.mReadTrimStart = {4, 4};  // longer than the reads: cut
   EXPECT_EQ(AppendRead(destination, EntriesOf(source, 1)), 1u);
 
@@ -204,7 +206,7 @@ TEST(Resize, CutsOrFillsOnlyTheNamedArrays) {
 
 TEST(SizeToReads, KeepsTheEntriesThatFitAndFillsOrCutsTheRest) {
   Contig c = AsRead();
-  c.mReadQuality.push_back(handmade::MakeQuality({7}));
+  c.mReadQuality.push_back(testsupport::MakeQuality({7}));
   SizeToReads(c, kReadQuality);
   ASSERT_EQ(c.mReadQuality.size(), 3u);
   EXPECT_EQ(Values(c.mReadQuality[0]), (std::vector<int>{7}));
@@ -334,7 +336,7 @@ class ReadArraysOnFixtures : public testing::TestWithParam<std::string> {};
 TEST_P(ReadArraysOnFixtures, AgreeAsReadAndAfterTheQualityRoad) {
   AceFile ace;
   const testsupport::StreamCapture quiet(std::cerr);  // the reader's count warnings
-  handmade::LoadAce(ace, testfiles::Fixture(GetParam()));
+  testsupport::LoadAce(ace, testsupport::Fixture(GetParam()));
   ASSERT_GT(ace.size(), 0);
   for (const Contig& contig : ace)
     EXPECT_EQ(FirstDisagreement(contig, Stage::kAsRead), "") << contig.mName;
@@ -348,6 +350,6 @@ TEST_P(ReadArraysOnFixtures, AgreeAsReadAndAfterTheQualityRoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFiles, ReadArraysOnFixtures,
-                         testing::ValuesIn(handmade::FixtureFiles()));
+                         testing::ValuesIn(testsupport::FixtureFiles()));
 
 }  // namespace

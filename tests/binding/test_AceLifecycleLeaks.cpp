@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <iostream>
-#include <streambuf>
 #include <string>
 
+#include "Fixtures.h"
 #include "HeapUsage.h"
-#include "TestFiles.h"
+#include "OutputCapture.h"
+#include "ScratchFiles.h"
 #include "VRX.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -19,31 +19,7 @@
 
 namespace {
 
-using testheap::AllocatedBytes;
-
-// The library's progress and diagnostic lines, 1,000 times over, would only
-// bury a failure: they are dropped while the loop runs.
-class DiscardingBuffer : public std::streambuf {
- protected:
-  int overflow(int c) override { return traits_type::not_eof(c); }
-  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
-};
-
-class SilencedStandardStreams {
- public:
-  SilencedStandardStreams() : mOut(std::cout.rdbuf(&mDiscard)), mErr(std::cerr.rdbuf(&mDiscard)) {}
-  ~SilencedStandardStreams() {
-    std::cout.rdbuf(mOut);
-    std::cerr.rdbuf(mErr);
-  }
-  SilencedStandardStreams(const SilencedStandardStreams&) = delete;
-  SilencedStandardStreams& operator=(const SilencedStandardStreams&) = delete;
-
- private:
-  DiscardingBuffer mDiscard;
-  std::streambuf* mOut;
-  std::streambuf* mErr;
-};
+using testsupport::AllocatedBytes;
 
 struct Assembly {
   std::string ace;
@@ -88,21 +64,23 @@ TEST_P(AceLifecycleLeaks, ThousandObjectsLeaveNoMemoryBehind) {
   Assembly assemblies[] = {
       // 2 contigs, 'x' masks, a read name used twice; its reads are not in
       // the quality file.
-      {testfiles::Fixture("biopython/contig1.ace"), testfiles::Fixture(project + ".qual")},
+      {testsupport::Fixture("biopython/contig1.ace"), testsupport::Fixture(project + ".qual")},
       // 1 contig of 2 reads, one complemented, with its own qualities.
-      {testfiles::Fixture(project + ".ace.1"), testfiles::Fixture(project + ".qual")},
+      {testsupport::Fixture(project + ".ace.1"), testsupport::Fixture(project + ".qual")},
   };
   if (gzip) {
     const std::string qualities =
-        testfiles::WriteGzipFile("qualities.gz", testfiles::ReadFile(assemblies[1].quality));
+        testsupport::WriteGzipFile("qualities.gz", testsupport::ReadFile(assemblies[1].quality));
     for (Assembly& assembly : assemblies) {
       const std::string name = assembly.ace.substr(assembly.ace.rfind('/') + 1);
-      assembly.ace = testfiles::WriteGzipFile(name + ".gz", testfiles::ReadFile(assembly.ace));
+      assembly.ace = testsupport::WriteGzipFile(name + ".gz", testsupport::ReadFile(assembly.ace));
       assembly.quality = qualities;
     }
   }
 
-  const SilencedStandardStreams silenced;
+  // The library's progress and diagnostic lines, 1,000 times over, would only
+  // bury a failure: they are dropped while the loop runs.
+  const testsupport::QuietStandardStreams quiet;
   long fetched = 0;
   std::size_t settled = 0;
   for (int round = 0; round < 1000; ++round) {

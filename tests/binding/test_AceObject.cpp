@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "FakeJniEnv.h"
+#include "FakeJni.h"
 #include "OutputCapture.h"
 #include "ReadArrays.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 #include "VRX.h"
 #include "VRX_wrap.h"
 
@@ -142,12 +142,12 @@ TEST(AceExports, StringsReachJavaAsModifiedUtf8) {
   EXPECT_NE(Java_VRXJNI_Ace_1GetContigName(jni.env(), nullptr, handle, 0), nullptr);
   EXPECT_NE(Java_VRXJNI_Ace_1GetAlignedCharacters(jni.env(), nullptr, handle, 0, 1, 2, 1), nullptr);
   EXPECT_EQ(Java_VRXJNI_Ace_1GetContigName(jni.env(), nullptr, handle, 1), nullptr);
-  ASSERT_EQ(jni.created.size(), 2u);
+  ASSERT_EQ(jni.created().size(), 2u);
   // NUL as C0 80; a byte above 127 as the three bytes of U+FF80..U+FFFF.
-  EXPECT_EQ(jni.created[0],
+  EXPECT_EQ(jni.created()[0],
             "a\xC0\x80"
             "b\xEF\xBF\xA9\x7F");
-  EXPECT_EQ(jni.created[1], "\xC0\x80\xEF\xBF\xBF");
+  EXPECT_EQ(jni.created()[1], "\xC0\x80\xEF\xBF\xBF");
   Java_VRXJNI_delete_1Ace(jni.env(), nullptr, handle);
 }
 
@@ -173,20 +173,20 @@ TEST(AceExports, CharactersAreSignExtended) {
 TEST(AceExports, PathArgumentsAreReleasedAndRefusedOnesOpenNothing) {
   FakeJni jni;
   const jlong handle = Java_VRXJNI_new_1Ace(jni.env(), nullptr);
-  std::string path = testfiles::WriteFile("one.ace", "AS 1 1\n\nCO c 4 1 1 U\nACGT\n\n");
+  std::string path = testsupport::WriteFile("one.ace", "AS 1 1\n\nCO c 4 1 1 U\nACGT\n\n");
 
-  jni.refuseChars = true;
+  jni.RefuseChars(true);
   EXPECT_EQ(Java_VRXJNI_Ace_1Open(jni.env(), nullptr, handle, jni.Argument(path)), 0);
   EXPECT_EQ(Java_VRXJNI_Ace_1Open(jni.env(), nullptr, handle, nullptr), 0);
   EXPECT_EQ(Java_VRXJNI_Ace_1GetReadQuality(jni.env(), nullptr, handle, nullptr), 0);
   EXPECT_EQ(Java_VRXJNI_Ace_1size(jni.env(), nullptr, handle), 0);
 
-  jni.refuseChars = false;
+  jni.RefuseChars(false);
   EXPECT_EQ(Java_VRXJNI_Ace_1Open(jni.env(), nullptr, handle, jni.Argument(path)), 1);
   EXPECT_EQ(Java_VRXJNI_Ace_1ReadContigBatch(jni.env(), nullptr, handle), -1);
   EXPECT_EQ(Java_VRXJNI_Ace_1GetContigSize(jni.env(), nullptr, handle, 0), 4);
-  EXPECT_EQ(jni.acquired, 1);
-  EXPECT_EQ(jni.released, 1);
+  EXPECT_EQ(jni.acquired(), 1);
+  EXPECT_EQ(jni.released(), 1);
   Java_VRXJNI_Ace_1Close(jni.env(), nullptr, handle);
   Java_VRXJNI_delete_1Ace(jni.env(), nullptr, handle);
 }
@@ -195,13 +195,13 @@ TEST(AceExports, PathArgumentsAreReleasedAndRefusedOnesOpenNothing) {
 // UTF-8. Each file holds its own AS read count, so the count tells which
 // one was opened; a file named with the modified bytes themselves is a decoy.
 TEST(AceExports, PathsFromJavaNameTheFileMeant) {
-  const std::string dir = testfiles::ScratchDir() + "/";
+  const std::string dir = testsupport::ScratchDir() + "/";
   const auto withCount = [](int reads) { return "AS 1 " + std::to_string(reads) + "\n"; };
-  testfiles::WriteFile("java-\xC3\xA9.ace", withCount(11));                  // é
-  testfiles::WriteFile("java-\xE4\xB8\xAD.ace", withCount(12));              // 中
-  testfiles::WriteFile("java-\xF0\x9F\x98\x80.ace", withCount(13));          // U+1F600
-  testfiles::WriteFile("java-\xED\xA0\xBD\xED\xB8\x80.ace", withCount(99));  // its surrogates
-  const std::string replaced = "\xEF\xBF\xBD";                               // U+FFFD
+  testsupport::WriteFile("java-\xC3\xA9.ace", withCount(11));                  // é
+  testsupport::WriteFile("java-\xE4\xB8\xAD.ace", withCount(12));              // 中
+  testsupport::WriteFile("java-\xF0\x9F\x98\x80.ace", withCount(13));          // U+1F600
+  testsupport::WriteFile("java-\xED\xA0\xBD\xED\xB8\x80.ace", withCount(99));  // its surrogates
+  const std::string replaced = "\xEF\xBF\xBD";                                 // U+FFFD
   struct Case {
     const char* what;
     std::string name;  // modified UTF-8, as GetStringUTFChars gives it
@@ -228,7 +228,7 @@ TEST(AceExports, PathsFromJavaNameTheFileMeant) {
     const std::string message =
         c.shown.empty() ? "" : "Unable to open " + dir + c.shown + " as an ace file.\n";
     EXPECT_EQ(err.Text(), message) << c.what;
-    EXPECT_EQ(jni.released, jni.acquired) << c.what;
+    EXPECT_EQ(jni.released(), jni.acquired()) << c.what;
     Java_VRXJNI_delete_1Ace(jni.env(), nullptr, handle);
   }
 }
@@ -236,14 +236,14 @@ TEST(AceExports, PathsFromJavaNameTheFileMeant) {
 TEST(AceExports, QualityPathsFromJavaNameTheFileMeant) {
   FakeJni jni;
   const jlong handle = Java_VRXJNI_new_1Ace(jni.env(), nullptr);
-  std::string acePath = testfiles::WriteFile(
+  std::string acePath = testsupport::WriteFile(
       "reads.ace",
       "AS 1 1\n\nCO c 4 1 1 U\nACGT\n\nBQ\n30 30 30 30\n\nAF r1 U 1\nBS 1 4 r1\n\n"
       "RD r1 4 0 0\nACGT\n\nQA 1 4 1 4\nDS x\n");
   ASSERT_EQ(Java_VRXJNI_Ace_1Open(jni.env(), nullptr, handle, jni.Argument(acePath)), 1);
   ASSERT_EQ(Java_VRXJNI_Ace_1ReadContigBatch(jni.env(), nullptr, handle), -1);
-  const std::string dir = testfiles::ScratchDir() + "/";
-  testfiles::WriteFile("q-\xF0\x9F\x98\x80.qual", ">r1\n40 41 42 43\n");
+  const std::string dir = testsupport::ScratchDir() + "/";
+  testsupport::WriteFile("q-\xF0\x9F\x98\x80.qual", ">r1\n40 41 42 43\n");
 
   std::string unpaired = dir + "q-\xED\xA0\xBD.qual";
   {
@@ -283,7 +283,7 @@ TEST(AceReading, SlotsNotReadYetAnswerAsEmptyContigs) {
   constexpr int kContigs = 70000;
   std::string text = "AS " + std::to_string(kContigs) + " 0\n\n";
   for (int c = 0; c < kContigs; ++c) text += "CO c" + std::to_string(c) + " 2 0 0 U\nAC\n\n";
-  const std::string path = testfiles::WriteFile("many-contigs.ace", text);
+  const std::string path = testsupport::WriteFile("many-contigs.ace", text);
   Ace ace;
   ASSERT_EQ(ace.Open(path.c_str()), 0);
   EXPECT_EQ(ace.size(), kContigs);

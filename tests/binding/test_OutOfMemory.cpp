@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "AllocationLimit.h"
-#include "FakeJniEnv.h"
+#include "FakeJni.h"
+#include "Fixtures.h"
 #include "OutputCapture.h"
 #include "OversizedAce.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 #include "VRX.h"
 #include "VRX_wrap.h"
 
@@ -29,7 +30,7 @@ constexpr std::size_t kLimit = 64 * 1024;
 struct Fixture {
   FakeJni jni;
   jlong handle = Java_VRXJNI_new_1Ace(jni.env(), nullptr);
-  std::string path = testfiles::WriteFile("large.ace", testsupport::OversizedContigAce());
+  std::string path = testsupport::WriteFile("large.ace", testsupport::OversizedContigAce());
 
   Fixture() { Java_VRXJNI_Ace_1Open(jni.env(), nullptr, handle, jni.Argument(path)); }
   ~Fixture() { Java_VRXJNI_delete_1Ace(jni.env(), nullptr, handle); }
@@ -65,7 +66,7 @@ TEST(OutOfMemory, AnExportSaysWhichOperationItAbandoned) {
        0},
       {"Ace_GetReadQuality", true,
        [](Fixture& f) {
-         std::string quality = testfiles::WriteFile("large.qual", ">r1\n1 2 3 4\n");
+         std::string quality = testsupport::WriteFile("large.qual", ">r1\n1 2 3 4\n");
          return Java_VRXJNI_Ace_1GetReadQuality(f.jni.env(), nullptr, f.handle,
                                                 f.jni.Argument(quality));
        },

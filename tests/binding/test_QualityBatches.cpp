@@ -17,7 +17,7 @@
 #include "AceFile.h"
 #include "HeapUsage.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 #include "VRX.h"
 
 namespace {
@@ -262,11 +262,11 @@ const Files& GeneratedFiles() {
     Random random(21);
     const std::vector<GeneratedContig> contigs = GenerateContigs(random);
     Files made;
-    made.assembly = testfiles::WriteFile("batches.ace", AceText(contigs));
+    made.assembly = testsupport::WriteFile("batches.ace", AceText(contigs));
     made.firstText = QualityText(contigs, 1, random);
     made.secondText = QualityText(contigs, 2, random);
-    made.first = testfiles::WriteGzipFile("first.qual", made.firstText);
-    made.second = testfiles::WriteFile("second.qual", made.secondText);
+    made.first = testsupport::WriteGzipFile("first.qual", made.firstText);
+    made.second = testsupport::WriteFile("second.qual", made.secondText);
     return made;
   }();
   return files;
@@ -291,7 +291,7 @@ struct ScheduleCase {
 
 std::vector<ScheduleCase> Schedules() {
   const Files& f = GeneratedFiles();
-  const std::string folder = testfiles::ScratchDir();
+  const std::string folder = testsupport::ScratchDir();
   const std::string missing = folder + "/missing.qual";
   return {
       {"EveryBatch",
@@ -337,8 +337,8 @@ std::string SwappedDigits(std::string text) {
 }
 
 void WriteQualityFiles(const Files& files) {
-  testfiles::WriteGzipFile("first.qual", files.firstText);
-  testfiles::WriteFile("second.qual", files.secondText);
+  testsupport::WriteGzipFile("first.qual", files.firstText);
+  testsupport::WriteFile("second.qual", files.secondText);
 }
 
 void Apply(const Step& step, const Files& files) {
@@ -348,7 +348,7 @@ void Apply(const Step& step, const Files& files) {
       // would look like the same file.
       struct stat before {};
       ASSERT_EQ(stat(step.path.c_str(), &before), 0);
-      testfiles::WriteFile("second.qual", SwappedDigits(files.secondText));
+      testsupport::WriteFile("second.qual", SwappedDigits(files.secondText));
       const timespec times[2] = {before.st_atim, {before.st_mtim.tv_sec + 1, 0}};
       ASSERT_EQ(utimensat(AT_FDCWD, step.path.c_str(), times, 0), 0);
       break;
@@ -430,7 +430,7 @@ struct HeapUse {
 };
 
 HeapUse HeapOfRoad(bool everyBatch, const std::string& path) {
-  const std::size_t before = testheap::AllocatedBytes();
+  const std::size_t before = testsupport::AllocatedBytes();
   HeapUse use;
   Ace ace;
   ace.Open(GeneratedFiles().assembly.c_str());
@@ -441,9 +441,9 @@ HeapUse HeapOfRoad(bool everyBatch, const std::string& path) {
       const testsupport::StreamCapture quiet(std::cerr);
       ace.GetReadQuality(path.c_str());
     }
-    use.most = std::max(use.most, testheap::AllocatedBytes() - before);
+    use.most = std::max(use.most, testsupport::AllocatedBytes() - before);
   } while (read != -1);
-  use.atTheEnd = testheap::AllocatedBytes() - before;
+  use.atTheEnd = testsupport::AllocatedBytes() - before;
   return use;
 }
 
@@ -460,7 +460,7 @@ std::string QualityFileWithExtraRecords() {
     for (int i = 0; i < kExtraValues; ++i) text += std::to_string(1 + (r + i) % 60) + " ";
     text += "\n";
   }
-  return testfiles::WriteFile("extra.qual", text);
+  return testsupport::WriteFile("extra.qual", text);
 }
 
 TEST(QualityBatchesMemory, TheFileIsKeptCompactlyUntilTheLastCallAndNoLonger) {
@@ -486,9 +486,9 @@ TEST(QualityBatchesMemory, ClosingReleasesTheFileOnceEveryContigReadHasItsQualit
     ace.GetReadQuality(path.c_str());
     ASSERT_GT(ace.ReadContigBatch(), 0);
     if (callAfterTheLastBatchRead) ace.GetReadQuality(path.c_str());
-    const std::size_t open = testheap::AllocatedBytes();
+    const std::size_t open = testsupport::AllocatedBytes();
     ace.Close();
-    const std::size_t released = open - std::min(open, testheap::AllocatedBytes());
+    const std::size_t released = open - std::min(open, testsupport::AllocatedBytes());
     if (callAfterTheLastBatchRead) {
       EXPECT_GT(released, kExtraValueCount);
     } else {

@@ -1,8 +1,7 @@
 // Member-by-member comparison of two contigs, hashed containers included in
 // their bucket counts and iteration order, for tests and fuzzers that prove
 // two ways of editing end in the same state; and the comparison of a contig
-// written as ACE text with what that text reads back to. Header-only and free
-// of any test framework, so the fuzz targets can use it too.
+// written as ACE text with what that text reads back to.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +12,7 @@
 #include "AceFile.h"
 #include "SequenceBuilders.h"
 
-namespace contigcompare {
+namespace testsupport {
 
 namespace detail {
 
@@ -142,7 +141,7 @@ inline std::vector<int> ReadableQualities(const Contig& contig) {
 inline std::string ReadBackDifference(const Contig& written, const Contig& back) {
   using namespace detail;
   if (back.mName != written.mName) return "name";
-  if (testseq::Bases(back) != testseq::Bases(written)) return "consensus";
+  if (Bases(back) != Bases(written)) return "consensus";
   if (back.mConsensusQuality != ReadableQualities(written)) {
     const std::vector<int> a = ReadableQualities(written);
     const std::vector<int>& b = back.mConsensusQuality;
@@ -168,7 +167,7 @@ inline std::string ReadBackDifference(const Contig& written, const Contig& back)
     const Sequence& a = written.mReads[r];
     const Sequence& b = back.mReads[r];
     if (a.mName != b.mName) return which + "name";
-    if (testseq::Bases(a) != testseq::Bases(b)) return which + "bases";
+    if (Bases(a) != Bases(b)) return which + "bases";
     if (a.mDescription != b.mDescription) return which + "description";
     // A read without an AF entry is written at column 1, uncomplemented.
     const int start = r < written.mAlignStart.size() ? written.mAlignStart[r] : 1;
@@ -181,4 +180,4 @@ inline std::string ReadBackDifference(const Contig& written, const Contig& back)
   return "";
 }
 
-}  // namespace contigcompare
+}  // namespace testsupport

@@ -10,9 +10,8 @@
 #include "AceFile.h"
 #include "ReadArrays.h"
 #include "SequenceBuilders.h"
-#include "TestFiles.h"
 
-namespace handmade {
+namespace testsupport {
 
 struct HandRead {
   std::string name;
@@ -21,10 +20,6 @@ struct HandRead {
   char complement = 'U';
   std::string description = "";  // DS text; its TEMPLATE: item is recorded
 };
-
-// The sequence and quality builders, under this namespace too.
-using testseq::MakeQuality;
-using testseq::MakeSequence;
 
 // Appends a read with the entries the parsers give it and records its
 // template, as the ACE reader does.
@@ -75,22 +70,4 @@ inline void LoadAce(AceFile& ace, const std::string& path) {
   ace.Close();
 }
 
-// The real assembler files of the fixture folder that hold contigs.
-inline std::vector<std::string> FixtureFiles() {
-  return {"biopython/consed_sample.ace",
-          "biopython/contig1.ace",
-          "biopython/seq.cap.ace",
-          "bioperl/27-contig_Newbler.ace",
-          "bioperl/acefile.ace.1",
-          "bioperl/assembly_with_singlets.ace",
-          "bioperl/singlet_w_CT.ace",
-          "bioperl/consed_project/test_project.fasta.screen.ace.1",
-          "bioperl/consed_project/test_project.fasta.screen.ace.2",
-          "jillion/fluSample.ace",
-          "jillion/sample.ace",
-          "jillion/invalidAceFileWithDash.ace",
-          "ugene/BL060C3.ace",
-          "ugene/K26.ace"};
-}
-
-}  // namespace handmade
+}  // namespace testsupport

@@ -10,7 +10,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <malloc.h>
 #endif
 
-namespace testheap {
+namespace testsupport {
 
 inline std::size_t AllocatedBytes() {
 #if defined(__SANITIZE_ADDRESS__)
@@ -22,4 +22,4 @@ inline std::size_t AllocatedBytes() {
 #endif
 }
 
-}  // namespace testheap
+}  // namespace testsupport

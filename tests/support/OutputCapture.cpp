@@ -1,6 +1,7 @@
 #include "OutputCapture.h"
 
 #include <iostream>
+#include <optional>
 
 namespace testsupport {
 namespace {

@@ -1,30 +1,63 @@
 // Collects what the library writes to std::cout or std::cerr, so tests can
-// assert its messages. The library writes only through the C++ streams, so
-// swapping a stream's buffer catches every line.
+// assert its messages, or drops it, so benches and fuzzers run quietly. The
+// library writes only through the C++ streams, so swapping a stream's buffer
+// catches every line.
 #pragma once
 
-#include <optional>
+#include <iostream>
 #include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 namespace testsupport {
 
+// While it lives, `stream` writes into `buffer` instead of its own.
+class StreamRedirect {
+ public:
+  StreamRedirect(std::ostream& stream, std::streambuf* buffer)
+      : mStream(stream), mSaved(stream.rdbuf(buffer)) {}
+  ~StreamRedirect() { mStream.rdbuf(mSaved); }
+  StreamRedirect(const StreamRedirect&) = delete;
+  StreamRedirect& operator=(const StreamRedirect&) = delete;
+
+ private:
+  std::ostream& mStream;
+  std::streambuf* mSaved;
+};
+
 // While it lives, everything written to `stream` is kept instead of shown.
 class StreamCapture {
  public:
-  explicit StreamCapture(std::ostream& stream)
-      : mStream(stream), mSaved(stream.rdbuf(mText.rdbuf())) {}
-  ~StreamCapture() { mStream.rdbuf(mSaved); }
-  StreamCapture(const StreamCapture&) = delete;
-  StreamCapture& operator=(const StreamCapture&) = delete;
+  explicit StreamCapture(std::ostream& stream) : mRedirect(stream, mText.rdbuf()) {}
 
   std::string Text() const { return mText.str(); }
 
  private:
-  std::ostream& mStream;
-  std::ostringstream mText;
-  std::streambuf* mSaved;
+  std::ostringstream mText;  // declared first: it outlives the redirect
+  StreamRedirect mRedirect;
+};
+
+// Accepts every character and keeps none.
+class DiscardingBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+// While it lives, standard output and error drop what is written to them:
+// the terminal and a fuzzer's log stay quiet, while the messages are still
+// formatted, as they are for a user.
+class QuietStandardStreams {
+ public:
+  QuietStandardStreams() = default;
+  QuietStandardStreams(const QuietStandardStreams&) = delete;
+  QuietStandardStreams& operator=(const QuietStandardStreams&) = delete;
+
+ private:
+  DiscardingBuffer mDiscard;  // declared first: it outlives the redirects
+  StreamRedirect mOut{std::cout, &mDiscard};
+  StreamRedirect mErr{std::cerr, &mDiscard};
 };
 
 // A string buffer that counts the flushes asked of it, for the operations

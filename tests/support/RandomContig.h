@@ -13,9 +13,9 @@
 #include "OutputCapture.h"
 #include "ReadArrays.h"
 
-namespace randomcontig {
+namespace testsupport {
 
-struct Shape {
+struct RandomContigShape {
   int columns = 200;
   int reads = 30;
   int names = 25;  // distinct read names drawn from: fewer than reads repeats some
@@ -23,21 +23,21 @@ struct Shape {
   bool staleIndex = true;
 };
 
-inline std::string Bases(std::mt19937& random, int length) {
+inline std::string RandomBases(std::mt19937& random, int length) {
   static const char kBases[] = "ACGTacgt*N";
   std::string bases;
   for (int k = 0; k < length; ++k) bases.push_back(kBases[random() % 10]);
   return bases;
 }
 
-inline Contig Make(std::mt19937& random, const Shape& shape) {
+inline Contig RandomContig(std::mt19937& random, const RandomContigShape& shape) {
   Contig contig;
-  contig.ConcatenateString(Bases(random, shape.columns));
+  contig.ConcatenateString(RandomBases(random, shape.columns));
   contig.mName = "R" + std::to_string(random() % 1000);
   for (int c = 0; c < shape.columns; ++c) contig.mConsensusQuality.push_back(random() % 60);
   for (int r = 0; r < shape.reads; ++r) {
     Sequence read;
-    read.ConcatenateString(Bases(random, 1 + static_cast<int>(random() % 40)));
+    read.ConcatenateString(RandomBases(random, 1 + static_cast<int>(random() % 40)));
     read.mName = "read" + std::to_string(random() % static_cast<unsigned>(shape.names));
     const unsigned kind = random() % 4;
     if (kind != 0) {
@@ -61,7 +61,7 @@ inline Contig Make(std::mt19937& random, const Shape& shape) {
   std::vector<TemplateInfo> records;
   {
     // Templates of three reads that no pair fits are reported; not of interest here.
-    testsupport::StreamCapture out(std::cout);
+    StreamCapture out(std::cout);
     contig.GetTemplateInfo(records);
   }
   contig.mTemplateInfo = records;
@@ -91,11 +91,12 @@ inline Contig Make(std::mt19937& random, const Shape& shape) {
 }
 
 // `count` names drawn from the contig's name pool, some not in the contig.
-inline std::vector<std::string> Names(std::mt19937& random, const Shape& shape, int count) {
+inline std::vector<std::string> RandomReadNames(std::mt19937& random,
+                                                const RandomContigShape& shape, int count) {
   std::vector<std::string> names;
   for (int n = 0; n < count; ++n)
     names.push_back("read" + std::to_string(random() % static_cast<unsigned>(shape.names + 3)));
   return names;
 }
 
-}  // namespace randomcontig
+}  // namespace testsupport

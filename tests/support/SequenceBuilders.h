@@ -6,7 +6,7 @@
 
 #include "Sequence.h"
 
-namespace testseq {
+namespace testsupport {
 
 inline Sequence MakeSequence(const std::string& bases, const std::string& name = "",
                              const std::string& description = "") {
@@ -29,4 +29,4 @@ inline SequenceQuality MakeQuality(const std::vector<int>& values, const std::st
 // The bases of a sequence as text.
 inline std::string Bases(const Sequence& s) { return std::string(s.begin(), s.end()); }
 
-}  // namespace testseq
+}  // namespace testsupport

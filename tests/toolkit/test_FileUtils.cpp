@@ -15,12 +15,12 @@
 
 #include "FileUtils.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 
-using testfiles::ReadFile;
-using testfiles::ScratchDir;
-using testfiles::WriteFile;
-using testfiles::WriteGzipFile;
+using testsupport::ReadFile;
+using testsupport::ScratchDir;
+using testsupport::WriteFile;
+using testsupport::WriteGzipFile;
 
 namespace fs = std::filesystem;
 

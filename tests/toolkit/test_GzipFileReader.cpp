@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "GzipFileReader.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 
-using testfiles::WriteFile;
+using testsupport::WriteFile;
 
 namespace {
 
@@ -271,8 +271,8 @@ TEST(GzipFileReader, DamagedDataDeliversOnlyTheBytesBeforeTheDamage) {
 
 TEST(GzipFileReader, OpenAndCloseAnswerForTheFile) {
   GzipFileReader reader;
-  EXPECT_FALSE(reader.Open((testfiles::ScratchDir() + "/missing").c_str()));
-  EXPECT_FALSE(reader.Open(testfiles::ScratchDir().c_str()));  // a directory
+  EXPECT_FALSE(reader.Open((testsupport::ScratchDir() + "/missing").c_str()));
+  EXPECT_FALSE(reader.Open(testsupport::ScratchDir().c_str()));  // a directory
   EXPECT_FALSE(reader.IsOpen());
   EXPECT_FALSE(reader.Close());
   char byte = 0;

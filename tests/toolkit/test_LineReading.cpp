@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "CLibraryAdditions.h"
-#include "TestFiles.h"
+#include "Fixtures.h"
+#include "ScratchFiles.h"
 
 namespace {
 
@@ -167,8 +168,8 @@ TEST(GetLine, ReadsRealFilesLineByLine) {
   // One file with LF line ends, one with CRLF and no final line feed.
   for (const char* name : {"biopython/contig1.ace", "ugene/BL060C3.ace"}) {
     SCOPED_TRACE(name);
-    const std::string path = testfiles::Fixture(name);
-    const std::vector<std::string> expected = SplitOnLF(testfiles::ReadFile(path));
+    const std::string path = testsupport::Fixture(name);
+    const std::vector<std::string> expected = SplitOnLF(testsupport::ReadFile(path));
     ASSERT_FALSE(expected.empty());
 
     std::ifstream is(path, std::ios::binary);

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "CLibraryAdditions.h"
+#include "Fixtures.h"
 #include "ParseUtils.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 
 using Strings = std::vector<std::string>;
 
@@ -88,9 +89,9 @@ TEST(LineSearch, KeyListSetsTheKeyIndex) {
 }
 
 TEST(LineSearch, FindsContigHeadersInARealFile) {
-  const std::string path = testfiles::Fixture("biopython/contig1.ace");
+  const std::string path = testsupport::Fixture("biopython/contig1.ace");
   // Expected: every line of the file that starts a contig record.
-  std::istringstream text(testfiles::ReadFile(path));
+  std::istringstream text(testsupport::ReadFile(path));
   Strings expected;
   for (std::string l; std::getline(text, l);)
     if (l.compare(0, 3, "CO ") == 0) expected.push_back(l);

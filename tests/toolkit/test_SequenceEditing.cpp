@@ -8,8 +8,8 @@
 #include "Sequence.h"
 #include "SequenceBuilders.h"
 
-using testseq::Bases;
-using testseq::MakeSequence;
+using testsupport::Bases;
+using testsupport::MakeSequence;
 
 TEST(SequenceBuilding, InitAndConcatenateFromStrings) {
   Sequence s = MakeSequence("NN");

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "Fixtures.h"
 #include "Sequence.h"
 #include "SequenceBuilders.h"
-#include "TestFiles.h"
 
-using testseq::MakeSequence;
+using testsupport::MakeSequence;
 
 TEST(SequencePositionMaps, BuildsBothMapsCountingStarAndDashAsPads) {
   Sequence s = MakeSequence("AC*G-T");
@@ -97,7 +97,7 @@ TEST(SequencePositionMaps, CopiesCarryTheMapsAsTheyStand) {
 // The BQ record of an ACE contig holds one value per non-pad consensus base,
 // so the depadded length of the real consensus must match its BQ count.
 TEST(SequencePositionMaps, RealConsensusMatchesItsQualityCount) {
-  std::ifstream in(testfiles::Fixture("biopython/consed_sample.ace"));
+  std::ifstream in(testsupport::Fixture("biopython/consed_sample.ace"));
   ASSERT_TRUE(in);
   std::string line;
   Sequence consensus;

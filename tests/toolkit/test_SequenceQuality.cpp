@@ -10,7 +10,7 @@
 
 namespace {
 
-using testseq::MakeQuality;
+using testsupport::MakeQuality;
 
 std::vector<int> Values(const SequenceQuality& q) { return std::vector<int>(q.begin(), q.end()); }
 

@@ -7,8 +7,8 @@
 #include "Sequence.h"
 #include "SequenceBuilders.h"
 
-using testseq::Bases;
-using testseq::MakeSequence;
+using testsupport::Bases;
+using testsupport::MakeSequence;
 
 TEST(SequenceSearch, FindIsCaseSensitiveAndLeftmost) {
   const Sequence s = MakeSequence("ACGTACgt");

@@ -11,9 +11,9 @@
 
 namespace {
 
-using testseq::Bases;
-using testseq::MakeQuality;
-using testseq::MakeSequence;
+using testsupport::Bases;
+using testsupport::MakeQuality;
+using testsupport::MakeSequence;
 
 SequenceVector OfLengths(const std::vector<int>& lengths) {
   SequenceVector v;

@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "CLibraryAdditions.h"
+#include "Fixtures.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 #include "gzstream.h"
 
-using testfiles::ReadFile;
-using testfiles::ScratchDir;
-using testfiles::WriteFile;
-using testfiles::WriteGzipFile;
+using testsupport::ReadFile;
+using testsupport::ScratchDir;
+using testsupport::WriteFile;
+using testsupport::WriteGzipFile;
 
 namespace {
 
@@ -66,7 +67,7 @@ std::string CaptureStderrOf(const std::function<void()>& action) {
 // ----------------------------------------------------------------- reading
 
 TEST(GzStreamRead, PlainAndGzipReadByteForByte) {
-  const std::string fixture = ReadFile(testfiles::Fixture("jillion/fluSample.ace"));
+  const std::string fixture = ReadFile(testsupport::Fixture("jillion/fluSample.ace"));
   ASSERT_GT(fixture.size(), 10000u);
   std::string binary;
   for (int i = 0; i < 1000; ++i)
@@ -102,7 +103,8 @@ TEST(GzStreamRead, MultiMemberGzipReadsAsOneStream) {
 }
 
 TEST(GzStreamRead, GetLineSeesTheSameLinesInPlainAndGzip) {
-  const std::string text = ReadFile(testfiles::Fixture("ugene/BL060C3.ace"));  // CRLF, no final LF
+  const std::string text =
+      ReadFile(testsupport::Fixture("ugene/BL060C3.ace"));  // CRLF, no final LF
   const std::vector<std::string> plain = ReadLines(WriteFile("crlf.ace", text));
   const std::vector<std::string> gzip = ReadLines(WriteGzipFile("crlf.ace.gz", text));
   ASSERT_GT(plain.size(), 10u);

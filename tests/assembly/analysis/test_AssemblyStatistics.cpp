@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "AceFile.h"
+#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
 #include "ReadArrays.h"
-#include "TestFiles.h"
 
-using handmade::HandRead;
-using handmade::MakeContig;
 using std::vector;
+using testsupport::HandRead;
+using testsupport::MakeContig;
 
 namespace {
 
@@ -245,8 +245,9 @@ TEST(AssemblyStatistics, AveragesEqualThePerColumnSums) {
       Contig contig = MakeContig(std::string(columns, 'A'), {});
       for (int r = between(0, 12); r > 0; --r) {
         const int readLength = between(0, 30);
-        readarrays::ReadEntries entries(handmade::MakeSequence(std::string(readLength, 'C'), "r"),
-                                        between(-20, columns + 5), 'U');
+        readarrays::ReadEntries entries(
+            testsupport::MakeSequence(std::string(readLength, 'C'), "r"), between(-20, columns + 5),
+            'U');
         const bool trimmed = between(0, 5) > 0;  // the last read may keep no trim entries
         if (trimmed || r > 1) {
           const int start = between(-2, readLength + 2);
@@ -324,7 +325,7 @@ TEST(AssemblyStatistics, RealAssemblerFiles) {
   };
   for (const auto& c : cases) {
     AceFile ace;
-    handmade::LoadAce(ace, testfiles::Fixture(c.path));
+    testsupport::LoadAce(ace, testsupport::Fixture(c.path));
     {
       testsupport::StreamCapture quiet(std::cerr);  // forcing messages
       ace.BuildReadHash();

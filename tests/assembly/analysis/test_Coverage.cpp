@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "AceFile.h"
+#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
 
-using handmade::MakeContig;
-using handmade::MakeQuality;
 using std::vector;
+using testsupport::MakeContig;
+using testsupport::MakeQuality;
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST(ReadCoverage, QualityTwentyCoverageIsBoundedByTheQualityRecord) {
 
 TEST(ReadCoverage, WGSAndBACSplitByTheLettersGnlInTheReadName) {
   Contig contig = ThreeReadContig();
-  handmade::AddRead(contig, {"GNL_upper", 5, "AC"});  // upper case letters only: a BAC read
+  testsupport::AddRead(contig, {"GNL_upper", 5, "AC"});  // upper case letters only: a BAC read
   vector<int> wgs;
   vector<int> bac{4, 4};
   contig.GetWGSBACCoverage(wgs, bac);
@@ -186,7 +186,7 @@ class CoverageOnFixtures : public testing::TestWithParam<std::string> {};
 TEST_P(CoverageOnFixtures, ArraysAgreeWithTheColumnCountsAndTheReads) {
   AceFile ace;
   testsupport::CaptureStderr();  // the damaged files may report
-  handmade::LoadAce(ace, testfiles::Fixture(GetParam()));
+  testsupport::LoadAce(ace, testsupport::Fixture(GetParam()));
   testsupport::GetCapturedStderr();
   ASSERT_GT(ace.size(), 0);
   for (const Contig& contig : ace) {
@@ -213,11 +213,12 @@ TEST_P(CoverageOnFixtures, ArraysAgreeWithTheColumnCountsAndTheReads) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFiles, CoverageOnFixtures, testing::ValuesIn(handmade::FixtureFiles()));
+INSTANTIATE_TEST_SUITE_P(AllFiles, CoverageOnFixtures,
+                         testing::ValuesIn(testsupport::FixtureFiles()));
 
 TEST(CoverageOnRealFiles, ConsedSampleDepthsFromItsAFAndRDLines) {
   AceFile ace;
-  handmade::LoadAce(ace, testfiles::Fixture("biopython/consed_sample.ace"));
+  testsupport::LoadAce(ace, testsupport::Fixture("biopython/consed_sample.ace"));
   ASSERT_EQ(ace.size(), 1);
   vector<int> coverage;
   ace[0].GetCoverage(coverage);
@@ -236,12 +237,12 @@ TEST(CoverageOnRealFiles, ConsedSampleDepthsFromItsAFAndRDLines) {
 
 TEST(CoverageOnRealFiles, QualityArraysWithTheProjectQualityFile) {
   AceFile ace;
-  handmade::LoadAce(ace,
-                    testfiles::Fixture("bioperl/consed_project/test_project.fasta.screen.ace.1"));
+  testsupport::LoadAce(
+      ace, testsupport::Fixture("bioperl/consed_project/test_project.fasta.screen.ace.1"));
   ASSERT_EQ(ace.size(), 1);
   testsupport::CaptureStderr();
   ace.BuildReadHash();
-  std::ifstream qual(testfiles::Fixture("bioperl/consed_project/test_project.fasta.screen.qual"));
+  std::ifstream qual(testsupport::Fixture("bioperl/consed_project/test_project.fasta.screen.qual"));
   ace.GetReadsQuality(qual);
   ace.CopyBQToQuality();
   ace.AddFakeQualityValues();

@@ -8,7 +8,7 @@
 #include "AceFile.h"
 #include "HandMadeContig.h"
 
-using handmade::MakeContig;
+using testsupport::MakeContig;
 
 namespace {
 
@@ -85,7 +85,7 @@ TEST(TrimmedDepadded, AppendsTheNonPadCharactersOfTheTrimmedRange) {
   for (const Case& c : cases) {
     contig.mTrimStart = c.trimStart;
     contig.mTrimEnd = c.trimEnd;
-    Sequence out = handmade::MakeSequence("TT", "old name");
+    Sequence out = testsupport::MakeSequence("TT", "old name");
     contig.GetTrimmedDepadded(out);
     EXPECT_EQ(AsString(out), c.expected);
     EXPECT_EQ(out.mName, "Contig1");

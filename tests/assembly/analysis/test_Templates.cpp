@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "AceFile.h"
+#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
 
-using handmade::MakeContig;
 using std::string;
 using std::vector;
+using testsupport::MakeContig;
 
 namespace {
 
@@ -268,7 +268,7 @@ TEST(TemplatePairChoice, AgreesWithComparingEveryPairOnRandomTemplates) {
   for (int round = 0; round < 3000; ++round) {
     // Few distinct starts and lengths, so equal gaps and equal partners are common.
     const int readCount = 1 + static_cast<int>(random() % 12);
-    vector<handmade::HandRead> layout;
+    vector<testsupport::HandRead> layout;
     for (int r = 0; r < readCount; ++r) {
       const int start = random() % 8 == 0 ? extremeStarts[random() % extremeStarts.size()]
                                           : static_cast<int>(random() % 40) * 10 - 100;
@@ -472,7 +472,7 @@ TEST(TemplateBuilders, AddToTheGivenMapsWithoutEmptyingThem) {
 TEST(TemplateRebuild, MapsFollowTheCurrentReadsAndDescriptions) {
   Contig contig = ProperPairContig();
   contig.mReads[1].mDescription = Template("t7", "DIRECTION: fwd");
-  contig.mReads.push_back(handmade::MakeSequence("AC", "r1"));  // a repeated name
+  contig.mReads.push_back(testsupport::MakeSequence("AC", "r1"));  // a repeated name
   contig.mTemplateInfo.resize(3);
   contig.RebuildTemplateInfo();
   EXPECT_EQ(contig.mReadIdxMap["r1"], 2);
@@ -486,7 +486,7 @@ TEST(TemplateRebuild, MapsFollowTheCurrentReadsAndDescriptions) {
 
 TEST(TemplatePrintout, ListsEachRecordThenTheTotals) {
   Contig contig = ProperPairContig();
-  handmade::AddRead(contig, {"r3", 10, Bases(50), 'C', Template("t2")});
+  testsupport::AddRead(contig, {"r3", 10, Bases(50), 'C', Template("t2")});
   std::ostringstream os;
   contig.PrintTemplateInfo(os);
   EXPECT_EQ(os.str(),
@@ -501,7 +501,7 @@ TEST(TemplatePrintout, ListsEachRecordThenTheTotals) {
 
 TEST(TemplatesOnRealFiles, SingletWithATemplateGivesOneUnpairedRecord) {
   AceFile ace;
-  handmade::LoadAce(ace, testfiles::Fixture("bioperl/singlet_w_CT.ace"));
+  testsupport::LoadAce(ace, testsupport::Fixture("bioperl/singlet_w_CT.ace"));
   ASSERT_EQ(ace.size(), 1);
   Contig& contig = ace[0];
   vector<int> span;

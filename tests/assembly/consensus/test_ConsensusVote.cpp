@@ -16,8 +16,8 @@
 #include "OutputCapture.h"
 #include "ReadArrays.h"
 
-using handmade::MakeContig;
-using handmade::MakeQuality;
+using testsupport::MakeContig;
+using testsupport::MakeQuality;
 
 namespace {
 
@@ -47,7 +47,7 @@ Vote VoteAt(const Contig& contig, int pos) {
 Contig ColumnOf(const std::vector<std::pair<char, int>>& bases) {
   Contig contig = MakeContig("A", {});
   for (std::size_t i = 0; i < bases.size(); ++i) {
-    handmade::AddRead(contig, {"r" + std::to_string(i), 1, std::string(1, bases[i].first)});
+    testsupport::AddRead(contig, {"r" + std::to_string(i), 1, std::string(1, bases[i].first)});
     contig.mReadQuality.push_back(MakeQuality({bases[i].second}));
   }
   return contig;
@@ -245,7 +245,7 @@ Contig RandomContig(std::mt19937& random, int columns, int reads) {
     std::string bases;
     for (int k = 0; k < length; ++k) bases += alphabet[random() % alphabet.size()];
     const int start = static_cast<int>(random() % (columns + 40)) - 25;
-    handmade::AddRead(contig, {"r" + std::to_string(r), start, bases});
+    testsupport::AddRead(contig, {"r" + std::to_string(r), start, bases});
     SequenceQuality quality;
     const int recorded = random() % 5 == 0 ? static_cast<int>(random() % length) : length;
     for (int k = 0; k < recorded; ++k)

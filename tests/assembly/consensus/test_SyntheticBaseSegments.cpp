@@ -13,8 +13,8 @@
 #include "OutputCapture.h"
 #include "ReadArrays.h"
 
-using handmade::HandRead;
-using handmade::MakeContig;
+using testsupport::HandRead;
+using testsupport::MakeContig;
 
 namespace {
 
@@ -168,7 +168,7 @@ TEST(SyntheticBaseSegments, IndexedScanEqualsThePlainScanOnRandomContigs) {
         const bool copy = column >= 0 && column < columns && random() % 8 != 0;
         bases += copy ? consensus[column] : "ACGT"[random() % 4];
       }
-      handmade::AddRead(contig, {"r" + std::to_string(r), start, bases});
+      testsupport::AddRead(contig, {"r" + std::to_string(r), start, bases});
     }
     if (reads > 5 && trial % 3 == 0)
       readarrays::Resize(contig, readarrays::kAlignStart, contig.mAlignStart.size() - 2);

@@ -11,11 +11,11 @@
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
 
-using handmade::ContigNames;
-using handmade::HandRead;
-using handmade::MakeContig;
 using std::string;
 using std::vector;
+using testsupport::ContigNames;
+using testsupport::HandRead;
+using testsupport::MakeContig;
 using testsupport::StreamCapture;
 
 namespace {

@@ -10,12 +10,12 @@
 #include "ContigComparison.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
-#include "ReadArrays.h"
+#include "ReadArrayChecks.h"
 #include "SequenceBuilders.h"
 
-using handmade::MakeContig;
 using std::string;
 using std::vector;
+using testsupport::MakeContig;
 using testsupport::StreamCapture;
 
 namespace {
@@ -24,7 +24,7 @@ vector<int> Values(const SequenceQuality& q) { return vector<int>(q.begin(), q.e
 
 Contig WithQuality(const string& consensus, const vector<int>& quality) {
   Contig c = MakeContig(consensus, {});
-  c.mConsensusQuality = handmade::MakeQuality(quality);
+  c.mConsensusQuality = testsupport::MakeQuality(quality);
   return c;
 }
 
@@ -49,7 +49,7 @@ TEST(FixupAlignStarts, TheSmallestStartTakesNewMin) {
   };
   for (const auto& k : cases) {
     Contig c = MakeContig("ACGT", {});
-    for (const int s : k.starts) handmade::AddRead(c, {"r", s, "AC"});
+    for (const int s : k.starts) testsupport::AddRead(c, {"r", s, "AC"});
     int minStart = 1, maxStart = 1;
     c.FixupAlignStarts(k.newMin, minStart, maxStart);
     EXPECT_EQ(c.mAlignStart, k.shifted);
@@ -84,7 +84,7 @@ TEST(CopyConsensus, ColumnsFromToLandAtPos) {
     Contig c = WithQuality(k.before, vector<int>(k.before.size(), 50));
     Contig source = src;
     c.CopyConsensus(k.pos, source, k.from, k.to);
-    EXPECT_EQ(testseq::Bases(c), k.after) << k.pos << " " << k.from << " " << k.to;
+    EXPECT_EQ(testsupport::Bases(c), k.after) << k.pos << " " << k.from << " " << k.to;
     EXPECT_EQ(Values(c.mConsensusQuality), k.quality) << k.pos << " " << k.from << " " << k.to;
   }
 }
@@ -94,7 +94,7 @@ TEST(CopyConsensus, ANegativePosOrFromPastToChangesNothing) {
   for (const auto& [pos, from, to] : vector<std::tuple<int, int, int>>{{-1, 0, 3}, {0, 5, 1}}) {
     Contig c = WithQuality("TT", {7, 7});
     c.CopyConsensus(pos, src, from, to);
-    EXPECT_EQ(testseq::Bases(c), "TT");
+    EXPECT_EQ(testsupport::Bases(c), "TT");
     EXPECT_EQ(Values(c.mConsensusQuality), (vector<int>{7, 7}));
   }
 }
@@ -102,7 +102,7 @@ TEST(CopyConsensus, ANegativePosOrFromPastToChangesNothing) {
 TEST(CopyConsensus, FromItselfCopiesFromASnapshot) {
   Contig c = WithQuality("ACGTACGT", {0, 1, 2, 3, 4, 5, 6, 7});
   c.CopyConsensus(0, c, 4, 7);  // cut to 4 columns, then filled from the old 4..7
-  EXPECT_EQ(testseq::Bases(c), "ACGT");
+  EXPECT_EQ(testsupport::Bases(c), "ACGT");
   EXPECT_EQ(Values(c.mConsensusQuality), (vector<int>{4, 5, 6, 7}));
 }
 
@@ -128,7 +128,7 @@ TEST(TrimPadTail, DropsTheTrailingPads) {
     Contig c = WithQuality(k.consensus, k.quality);
     c.mNumPaddedBases = 9;
     c.TrimPadTail();
-    EXPECT_EQ(testseq::Bases(c), k.after) << k.consensus;
+    EXPECT_EQ(testsupport::Bases(c), k.after) << k.consensus;
     EXPECT_EQ(Values(c.mConsensusQuality), k.afterQuality) << k.consensus;
     EXPECT_EQ(c.mNumPaddedBases, k.paddedBases) << k.consensus;
   }
@@ -141,9 +141,9 @@ namespace {
 // Ten columns; r1 on columns 0..3, r2 on columns 5..9 with a pad.
 Contig TenColumns() {
   Contig c = MakeContig("ACGTTGCA*C", {{"r1", 1, "ACGT", 'U'}, {"r2", 6, "GCA*C", 'C'}});
-  c.mConsensusQuality = handmade::MakeQuality({1, 2, 3, 4, 5, 6, 7, 8, 0, 10});
-  c.mReadQuality.push_back(handmade::MakeQuality({10, 11, 12, 13}));
-  c.mReadQuality.push_back(handmade::MakeQuality({20, 21, 22, 0, 24}));
+  c.mConsensusQuality = testsupport::MakeQuality({1, 2, 3, 4, 5, 6, 7, 8, 0, 10});
+  c.mReadQuality.push_back(testsupport::MakeQuality({10, 11, 12, 13}));
+  c.mReadQuality.push_back(testsupport::MakeQuality({20, 21, 22, 0, 24}));
   return c;
 }
 
@@ -154,10 +154,10 @@ TEST(ReverseComplementContig, MirrorsConsensusReadsStartsAndFlags) {
   StreamCapture err(std::cerr);
   c.ReverseComplementContig();
   EXPECT_EQ(err.Text(), "");
-  EXPECT_EQ(testseq::Bases(c), "G*TGCAACGT");
+  EXPECT_EQ(testsupport::Bases(c), "G*TGCAACGT");
   EXPECT_EQ(Values(c.mConsensusQuality), (vector<int>{10, 0, 8, 7, 6, 5, 4, 3, 2, 1}));
-  EXPECT_EQ(testseq::Bases(c.mReads[0]), "ACGT");
-  EXPECT_EQ(testseq::Bases(c.mReads[1]), "G*TGC");
+  EXPECT_EQ(testsupport::Bases(c.mReads[0]), "ACGT");
+  EXPECT_EQ(testsupport::Bases(c.mReads[1]), "G*TGC");
   EXPECT_EQ(c.mAlignStart, (vector<int>{7, 1}));  // 10 - 1 - 4 + 2 and 10 - 6 - 5 + 2
   EXPECT_EQ(c.mComplement, (vector<char>{'C', 'U'}));
   EXPECT_EQ(Values(c.mReadQuality[1]), (vector<int>{24, 0, 22, 21, 20}));
@@ -169,7 +169,7 @@ TEST(ReverseComplementContig, MirrorsConsensusReadsStartsAndFlags) {
 
   c.ReverseComplementContig();
   const Contig original = TenColumns();
-  EXPECT_EQ(testseq::Bases(c), testseq::Bases(original));
+  EXPECT_EQ(testsupport::Bases(c), testsupport::Bases(original));
   EXPECT_EQ(c.mAlignStart, original.mAlignStart);
   EXPECT_EQ(c.mComplement, original.mComplement);
   EXPECT_EQ(Values(c.mReadQuality[1]), Values(original.mReadQuality[1]));
@@ -192,10 +192,10 @@ TEST(ReverseComplementContig, ReadsWithoutQualityAreReported) {
 namespace {
 
 SequenceQuality Flat(int length, int value) {
-  return handmade::MakeQuality(vector<int>(static_cast<std::size_t>(length), value));
+  return testsupport::MakeQuality(vector<int>(static_cast<std::size_t>(length), value));
 }
 
-Contig Placed(const string& consensus, const vector<handmade::HandRead>& reads, int quality) {
+Contig Placed(const string& consensus, const vector<testsupport::HandRead>& reads, int quality) {
   Contig c = MakeContig(consensus, reads);
   c.mConsensusQuality = Flat(static_cast<int>(consensus.size()), 7);
   for (const auto& read : reads)
@@ -234,7 +234,7 @@ TEST(MergeContigRight, ColumnsBetweenTheEndAndTheOffsetArePads) {
   Contig c = Placed("GGGG", {{"own", 1, "GGGG"}}, 30);
   Contig other = Placed("AA", {{"o", 1, "AA"}}, 30);
   c.MergeContigRight(other, 8);
-  EXPECT_EQ(testseq::Bases(c), "GGGG****AA");
+  EXPECT_EQ(testsupport::Bases(c), "GGGG****AA");
   EXPECT_EQ(Values(c.mConsensusQuality), (vector<int>{7, 7, 7, 7, 0, 0, 0, 0, 30, 30}));
 }
 
@@ -244,5 +244,5 @@ TEST(MergeContigRight, WithItselfChangesNothing) {
   StreamCapture err(std::cerr);
   c.MergeContigRight(c, 2);
   EXPECT_EQ(err.Text(), "ERROR: MergeContigRight: Contig1 cannot be merged into itself.\n");
-  EXPECT_EQ(contigcompare::FirstDifference(c, before), "");
+  EXPECT_EQ(testsupport::FirstDifference(c, before), "");
 }

@@ -18,16 +18,19 @@
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
 #include "RandomContig.h"
+#include "ReadArrayChecks.h"
 #include "ReadArrays.h"
-#include "TestFiles.h"
+#include "DebugCopy.h"
+#include "GoodMates.h"
+#include "ScratchFiles.h"
 
-using handmade::Bases;
-using handmade::HandRead;
-using handmade::MakeContig;
-using handmade::ReadNames;
-using handmade::ReadOn;
 using std::string;
 using std::vector;
+using testsupport::Bases;
+using testsupport::HandRead;
+using testsupport::MakeContig;
+using testsupport::ReadNames;
+using testsupport::ReadOn;
 using testsupport::StreamCapture;
 
 namespace {
@@ -139,9 +142,9 @@ TEST(GoodMates, AnswerAsHasGoodMateInContig) {
   std::mt19937 random(77);
   int good = 0;
   for (int round = 0; round < 50; ++round) {
-    randomcontig::Shape shape;
+    testsupport::RandomContigShape shape;
     shape.names = 40;
-    Contig c = randomcontig::Make(random, shape);
+    Contig c = testsupport::RandomContig(random, shape);
     const editing::GoodMates mates(c);
     for (int n = 0; n < shape.names + 3; ++n) {
       const string name = "read" + std::to_string(n);
@@ -162,9 +165,9 @@ Contig ThirtyColumns() {
   Contig c = MakeContig(Bases(30), {ReadOn("r0", 0, 9), ReadOn("r1", 5, 14), ReadOn("r2", 15, 29),
                                     ReadOn("r3", 20, 29)});
   c.mName = "c";
-  c.mConsensusQuality = handmade::MakeQuality(vector<int>(30, 30));
+  c.mConsensusQuality = testsupport::MakeQuality(vector<int>(30, 30));
   for (const Sequence& read : c.mReads)
-    c.mReadQuality.push_back(handmade::MakeQuality(vector<int>(read.size(), 30)));
+    c.mReadQuality.push_back(testsupport::MakeQuality(vector<int>(read.size(), 30)));
   c.RebuildTemplateInfo();
   return c;
 }
@@ -242,7 +245,7 @@ TEST(SplitContigRight, AReadThatCouldNotBeCopiedStays) {
   for (int form = 0; form < 2; ++form) {
     Contig c = ThirtyColumns();
     SequenceVector appended;
-    appended.push_back(handmade::MakeSequence("AAAA", "new"));
+    appended.push_back(testsupport::MakeSequence("AAAA", "new"));
     vector<int> starts{25};
     c.AddReadsNoBS(appended, starts);
     readarrays::Resize(c, readarrays::kReadQuality, 5);
@@ -277,7 +280,7 @@ TEST(SplitContigRight, NewContigBeingItselfChangesNothing) {
     EXPECT_EQ(out.Text(), "");
     EXPECT_EQ(err.Text(),
               "ERROR: SplitContigRight: c cannot take its own reads as the new contig.\n");
-    EXPECT_EQ(contigcompare::FirstDifference(c, before), "");
+    EXPECT_EQ(testsupport::FirstDifference(c, before), "");
   }
 }
 
@@ -324,9 +327,9 @@ TEST(RemoveTails, ReadsReachingOutWithoutAGoodMateGoOnce) {
       Indexed(Bases(60), {ReadOn("long", 5, 30), ReadOn("mated", 2, 12, 'U', "TEMPLATE: t"),
                           ReadOn("inside", 11, 19), ReadOn("dup", 15, 25), ReadOn("dup", 12, 14),
                           ReadOn("mate", 40, 49, 'C', "TEMPLATE: t")});
-  c.mConsensusQuality = handmade::MakeQuality(vector<int>(60, 9));
+  c.mConsensusQuality = testsupport::MakeQuality(vector<int>(60, 9));
   for (const Sequence& read : c.mReads)
-    c.mReadQuality.push_back(handmade::MakeQuality(vector<int>(read.size(), 30)));
+    c.mReadQuality.push_back(testsupport::MakeQuality(vector<int>(read.size(), 30)));
   c.mNumBaseSeqs = 4;
   vector<string> removed{"earlier"};
   StreamCapture err(std::cerr);
@@ -403,8 +406,8 @@ Outcome Edited(const Contig& original, Edit edit) {
 void ExpectSame(const Outcome& a, const Outcome& b, int round) {
   EXPECT_EQ(a.out, b.out) << "round " << round;
   EXPECT_EQ(a.err, b.err) << "round " << round;
-  EXPECT_EQ(contigcompare::FirstDifference(a.contig, b.contig), "") << "round " << round;
-  EXPECT_EQ(contigcompare::FirstDifference(a.piece, b.piece), "") << "round " << round;
+  EXPECT_EQ(testsupport::FirstDifference(a.contig, b.contig), "") << "round " << round;
+  EXPECT_EQ(testsupport::FirstDifference(a.piece, b.piece), "") << "round " << round;
 }
 
 }  // namespace
@@ -412,13 +415,14 @@ void ExpectSame(const Outcome& a, const Outcome& b, int round) {
 TEST(OnePassMoves, SplitContigRightAndRemoveTailsEqualThePlainProcedure) {
   std::mt19937 random(99);
   for (int round = 0; round < 150; ++round) {
-    randomcontig::Shape shape;
+    testsupport::RandomContigShape shape;
     shape.reads = 1 + static_cast<int>(random() % 40);
     shape.names = 1 + static_cast<int>(random() % 30);
     shape.laggingArrays = false;  // the vote needs a quality record per read
     shape.staleIndex = round % 2 == 0;
-    const Contig original = randomcontig::Make(random, shape);
-    vector<string> names = randomcontig::Names(random, shape, static_cast<int>(random() % 20));
+    const Contig original = testsupport::RandomContig(random, shape);
+    vector<string> names =
+        testsupport::RandomReadNames(random, shape, static_cast<int>(random() % 20));
 
     ExpectSame(Edited(original, [&](Contig& c, Contig& p) { c.SplitContigRight(names, p); }),
                Edited(original, [&](Contig& c, Contig& p) { PlainSplitContigRight(c, names, p); }),
@@ -450,7 +454,7 @@ class InFolder {
  public:
   explicit InFolder(const string& name)
       : mSaved(std::filesystem::current_path()),
-        mFolder(std::filesystem::path(testfiles::ScratchDir()) / name) {
+        mFolder(std::filesystem::path(testsupport::ScratchDir()) / name) {
     std::filesystem::create_directories(mFolder);
     std::filesystem::current_path(mFolder);
   }
@@ -492,7 +496,7 @@ TEST(DebugCopy, TheNewContigIsWrittenIntoAnExistingFolder) {
   const Contig piece = SplitInto("cR");
   ::umask(savedMask);
   EXPECT_EQ(err.Text(), "");
-  EXPECT_EQ(testfiles::ReadFile("pzqtest/cR"), AceText(piece));
+  EXPECT_EQ(testsupport::ReadFile("pzqtest/cR"), AceText(piece));
   struct stat status {};
   ASSERT_EQ(::stat("pzqtest/cR", &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0664u);
@@ -500,7 +504,7 @@ TEST(DebugCopy, TheNewContigIsWrittenIntoAnExistingFolder) {
   // A second split truncates the file.
   std::ofstream("pzqtest/cR") << string(100000, 'x');
   SplitInto("cR");
-  EXPECT_EQ(testfiles::ReadFile("pzqtest/cR"), AceText(piece));
+  EXPECT_EQ(testsupport::ReadFile("pzqtest/cR"), AceText(piece));
 }
 
 TEST(DebugCopy, WithoutTheFolderNothingIsWrittenOrSaid) {
@@ -553,6 +557,6 @@ TEST(DebugCopy, ASymbolicLinkInThePlaceOfTheFileIsNotFollowed) {
   StreamCapture err(std::cerr);
   SplitInto("cR");
   EXPECT_EQ(err.Text(), "");
-  EXPECT_EQ(testfiles::ReadFile("target"), "keep");
+  EXPECT_EQ(testsupport::ReadFile("target"), "keep");
   EXPECT_TRUE(std::filesystem::is_symlink("pzqtest/cR"));
 }

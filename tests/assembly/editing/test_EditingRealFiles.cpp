@@ -15,10 +15,11 @@
 #include <vector>
 
 #include "AceFile.h"
+#include "AceText.h"
+#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
-#include "ReadArrays.h"
-#include "TestFiles.h"
+#include "ReadArrayChecks.h"
 
 using readarrays::FirstDisagreement;
 using readarrays::Stage;
@@ -59,7 +60,7 @@ bool HasRepeatedName(const Contig& c) {
 void Load(AceFile& ace, const string& file) {
   StreamCapture out(std::cout);
   StreamCapture err(std::cerr);
-  ace.Read(testfiles::Fixture(file));
+  ace.Read(testsupport::Fixture(file));
   for (Contig& contig : ace) {
     for (std::size_t r = 0; r < contig.mReads.size(); ++r) {
       SequenceQuality& quality = contig.mReadQuality[r];
@@ -73,15 +74,12 @@ void Load(AceFile& ace, const string& file) {
 }
 
 // The pieces as one ACE text, read back through the library's reader.
-string ReadBack(vector<Contig*> pieces, AceFile& back) {
+string ReadBack(const vector<Contig*>& pieces, AceFile& back) {
   std::ostringstream text;
-  std::size_t reads = 0;
-  for (const Contig* piece : pieces) reads += piece->mReads.size();
-  text << "AS " << pieces.size() << " " << reads << "\n";
   {
     StreamCapture err(std::cerr);  // segment rebuilds are not the reader's diagnostics
     StreamCapture out(std::cout);
-    for (Contig* piece : pieces) piece->WriteAce(text);
+    testsupport::WriteAssembly(text, pieces);
   }
   std::istringstream in(text.str());
   StreamCapture out(std::cout);

@@ -10,18 +10,19 @@
 #include <vector>
 
 #include "AceFile.h"
+#include "AceText.h"
 #include "ContigComparison.h"
+#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
 
-using handmade::Bases;
-using handmade::ContigNames;
-using handmade::HandRead;
-using handmade::MakeContig;
-using handmade::ReadOn;
 using std::string;
 using std::vector;
+using testsupport::Bases;
+using testsupport::ContigNames;
+using testsupport::HandRead;
+using testsupport::MakeContig;
+using testsupport::ReadOn;
 using testsupport::StreamCapture;
 
 namespace {
@@ -257,8 +258,7 @@ string WriteAndReadBack(Contig& piece, AceFile& back) {
   std::ostringstream text;
   StreamCapture out(std::cout);
   StreamCapture err(std::cerr);
-  text << "AS 1 " << piece.mReads.size() << "\n";
-  piece.WriteAce(text);
+  testsupport::WriteAssembly(text, {&piece});
   std::istringstream in(text.str());
   back.Read(in);
   return out.Text() + err.Text();
@@ -280,7 +280,7 @@ TEST(MultiSplitContig, SplitsAContigOfARealFileAtTwoRegions) {
   {
     StreamCapture out(std::cout);
     StreamCapture err(std::cerr);
-    ace.Read(testfiles::Fixture("jillion/fluSample.ace"));
+    ace.Read(testsupport::Fixture("jillion/fluSample.ace"));
   }
   ASSERT_EQ(ace.size(), 8);
   ASSERT_EQ(ace[0].mName, "22934-PB2");
@@ -314,7 +314,7 @@ TEST(MultiSplitContig, SplitsAContigOfARealFileAtTwoRegions) {
     AceFile back;
     EXPECT_EQ(WriteAndReadBack(piece, back), "");
     ASSERT_EQ(back.size(), 1);
-    EXPECT_EQ(contigcompare::ReadBackDifference(piece, back[0]), "");
+    EXPECT_EQ(testsupport::ReadBackDifference(piece, back[0]), "");
   }
   EXPECT_EQ(kept + 14, 75u);  // the deleted left piece held 14 reads
   // The index and statistics describe the contigs as they are now.

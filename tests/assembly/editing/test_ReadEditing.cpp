@@ -12,14 +12,16 @@
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
 #include "RandomContig.h"
+#include "BatchRemoval.h"
+#include "ReadArrayChecks.h"
 #include "ReadArrays.h"
 
-using handmade::MakeContig;
-using handmade::ReadNames;
 using readarrays::FirstDisagreement;
 using readarrays::Stage;
 using std::string;
 using std::vector;
+using testsupport::MakeContig;
+using testsupport::ReadNames;
 using testsupport::StreamCapture;
 
 namespace {
@@ -35,7 +37,7 @@ Contig FiveReads() {
                                       {"r3", 4, "TACG", 'C', "TEMPLATE: ta DIRECTION: rev"},
                                       {"r4", 5, "ACGT", 'U', "TEMPLATE: tb DIRECTION: fwd"}});
   for (int i = 0; i < 5; ++i) {
-    c.mReadQuality.push_back(handmade::MakeQuality({i, i, i, i}));
+    c.mReadQuality.push_back(testsupport::MakeQuality({i, i, i, i}));
     c.mReadTrimStart.push_back(i);
     c.mReadTrimEnd.push_back(10 + i);
     c.mQALines.push_back("QA " + std::to_string(i));
@@ -120,7 +122,7 @@ TEST(RemoveRead, NamesTheIndexCannotPlaceChangeNothing) {
     StreamCapture err(std::cerr);
     c.RemoveRead(k.name);
     EXPECT_EQ(err.Text(), k.message);
-    EXPECT_EQ(contigcompare::FirstDifference(c, before), "") << k.name;
+    EXPECT_EQ(testsupport::FirstDifference(c, before), "") << k.name;
   }
 }
 
@@ -140,14 +142,14 @@ TEST(RemoveRead, OfTwoReadsOfOneNameTheIndexedOneGoes) {
 TEST(RemoveReadsInOrder, EqualsOneRemoveReadPerName) {
   std::mt19937 random(2024);
   for (int round = 0; round < 300; ++round) {
-    randomcontig::Shape shape;
+    testsupport::RandomContigShape shape;
     shape.reads = 1 + static_cast<int>(random() % 40);
     shape.names = 1 + static_cast<int>(random() % 30);
     shape.laggingArrays = round % 3 != 0;
     shape.staleIndex = round % 2 == 0;
-    const Contig original = randomcontig::Make(random, shape);
+    const Contig original = testsupport::RandomContig(random, shape);
     const vector<string> names =
-        randomcontig::Names(random, shape, static_cast<int>(random() % 50));
+        testsupport::RandomReadNames(random, shape, static_cast<int>(random() % 50));
 
     Contig oneByOne = original;
     string oneByOneErrors;
@@ -160,7 +162,7 @@ TEST(RemoveReadsInOrder, EqualsOneRemoveReadPerName) {
     StreamCapture err(std::cerr);
     editing::RemoveReadsInOrder(batch, names);
     EXPECT_EQ(err.Text(), oneByOneErrors) << "round " << round;
-    ASSERT_EQ(contigcompare::FirstDifference(batch, oneByOne), "") << "round " << round;
+    ASSERT_EQ(testsupport::FirstDifference(batch, oneByOne), "") << "round " << round;
   }
 }
 
@@ -259,8 +261,8 @@ TEST(CopyRead, AnAbsentNameChangesNeitherContig) {
   StreamCapture out(std::cout);
   source.CopyRead(destination, "nope");
   EXPECT_EQ(out.Text(), "Can't move nope Doesn't exist.\n");
-  EXPECT_EQ(contigcompare::FirstDifference(source, sourceBefore), "");
-  EXPECT_EQ(contigcompare::FirstDifference(destination, destinationBefore), "");
+  EXPECT_EQ(testsupport::FirstDifference(source, sourceBefore), "");
+  EXPECT_EQ(testsupport::FirstDifference(destination, destinationBefore), "");
 }
 
 TEST(CopyRead, IntoItselfAppendsACopy) {
@@ -278,7 +280,7 @@ TEST(CopyContig, EveryMemberButTheDestinationsOwnFew) {
   Contig source = FiveReads();
   source.mName = "src";
   source.mDescription = "described";
-  source.mConsensusQuality = handmade::MakeQuality(vector<int>(16, 33));
+  source.mConsensusQuality = testsupport::MakeQuality(vector<int>(16, 33));
   source.GetTemplateSpan(source.mReadTrimEnd);  // fills the template cache
   source.mReadTrimEnd = {10, 11, 12, 13, 14};
   source.mTrimStart = 2;
@@ -303,7 +305,7 @@ TEST(CopyContig, EveryMemberButTheDestinationsOwnFew) {
   destination.mMinAlignStart = source.mMinAlignStart;
   destination.mMaxAlignStart = source.mMaxAlignStart;
   destination.mPadded2Depadded = source.mPadded2Depadded;
-  EXPECT_EQ(contigcompare::FirstDifference(destination, source), "");
+  EXPECT_EQ(testsupport::FirstDifference(destination, source), "");
 }
 
 TEST(CopyContig, OntoItselfWritesTheTextsAndChangesNothing) {
@@ -312,7 +314,7 @@ TEST(CopyContig, OntoItselfWritesTheTextsAndChangesNothing) {
   StreamCapture out(std::cout);
   c.CopyContig(c);
   EXPECT_EQ(out.Text(), "copy consensus...\tquality..\tdata struc...\treads...\t");
-  EXPECT_EQ(contigcompare::FirstDifference(c, before), "");
+  EXPECT_EQ(testsupport::FirstDifference(c, before), "");
 }
 
 // ---- Appending reads -------------------------------------------------------------
@@ -321,8 +323,8 @@ namespace {
 
 SequenceVector TwoReads() {
   SequenceVector reads;
-  reads.push_back(handmade::MakeSequence("ACGT", "n1"));
-  reads.push_back(handmade::MakeSequence("GT", "n2"));
+  reads.push_back(testsupport::MakeSequence("ACGT", "n1"));
+  reads.push_back(testsupport::MakeSequence("GT", "n2"));
   return reads;
 }
 
@@ -330,11 +332,11 @@ SequenceVector TwoReads() {
 
 TEST(AddReads, WithQualitiesAnOffsetIsTheColumnOfTheFirstBase) {
   Contig c = FiveReads();
-  c.mConsensusQuality = handmade::MakeQuality(vector<int>(16, 1));
+  c.mConsensusQuality = testsupport::MakeQuality(vector<int>(16, 1));
   SequenceVector reads = TwoReads();
   SequenceQualityVector quals;
-  quals.push_back(handmade::MakeQuality({40, 40, 40, 40}));
-  quals.push_back(handmade::MakeQuality({41, 41}));
+  quals.push_back(testsupport::MakeQuality({40, 40, 40, 40}));
+  quals.push_back(testsupport::MakeQuality({41, 41}));
   vector<int> offsets{0, 14};
   StreamCapture out(std::cout);  // the rebuild warns of the columns no read covers
   StreamCapture err(std::cerr);
@@ -447,7 +449,7 @@ TEST(AddReads, ListsThatDoNotFitTheReadsChangeNothing) {
     StreamCapture err(std::cerr);
     k.add(c);
     EXPECT_EQ(err.Text(), k.message) << k.what;
-    EXPECT_EQ(contigcompare::FirstDifference(c, before), "") << k.what;
+    EXPECT_EQ(testsupport::FirstDifference(c, before), "") << k.what;
   }
 }
 
@@ -466,7 +468,7 @@ TEST(AddReads, ArraysOutOfStepAreBroughtToTheReadsFirst) {
   c.mAlignStart.push_back(77);  // a surplus start
   c.mComplement.pop_back();     // a missing flag
   SequenceVector reads;
-  reads.push_back(handmade::MakeSequence("T", "n"));
+  reads.push_back(testsupport::MakeSequence("T", "n"));
   vector<int> starts{9};
   c.AddReadsNoBS(reads, starts);
   EXPECT_EQ(c.mAlignStart, (vector<int>{1, 2, 9}));

@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "AceFile.h"
-#include "AceRewrite.h"
+#include "AceText.h"
 #include "HandMadeContig.h"
 
 int main(int argc, char** argv) {
@@ -16,9 +16,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   AceFile ace;
-  handmade::LoadAce(ace, argv[1]);
+  testsupport::LoadAce(ace, argv[1]);
   std::ofstream out(argv[2], std::ios::binary);
-  acerewrite::WriteAssembly(ace, out);
+  testsupport::WriteAssembly(out, testsupport::FirstContigs(ace, testsupport::ParsedContigs(ace)));
   out.close();
   return out ? 0 : 1;
 }

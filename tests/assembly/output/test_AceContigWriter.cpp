@@ -10,10 +10,10 @@
 #include "AceFile.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 
-using handmade::MakeContig;
-using handmade::MakeQuality;
+using testsupport::MakeContig;
+using testsupport::MakeQuality;
 
 namespace {
 
@@ -65,10 +65,10 @@ struct ReadBack {
 
 ReadBack ReadBackOne(const std::string& block, int reads) {
   const std::string path =
-      testfiles::WriteFile("written.ace", "AS 1 " + std::to_string(reads) + "\n" + block);
+      testsupport::WriteFile("written.ace", "AS 1 " + std::to_string(reads) + "\n" + block);
   AceFile ace;
   testsupport::StreamCapture err(std::cerr);
-  handmade::LoadAce(ace, path);
+  testsupport::LoadAce(ace, path);
   return {ace.size() > 0 ? ace[0] : Contig(), err.Text()};
 }
 
@@ -189,7 +189,7 @@ TEST(AceContigWriter, MissingPerReadEntriesGetDefaultsThatReadBackCleanly) {
   // an AF line that had none.
   Contig contig = WorkedExample();
   contig.mComplement[0] = '\0';
-  handmade::AddRead(contig, {"r2", 1, "ACG", 'U', "second"});
+  testsupport::AddRead(contig, {"r2", 1, "ACG", 'U', "second"});
   contig.mAlignStart.pop_back();
   contig.mComplement.pop_back();
   contig.mQALines = {"QA 1 5 1 5"};

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "AceFile.h"
-#include "AceRewrite.h"
+#include "AceText.h"
 #include "ContigComparison.h"
+#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ Rewritten Rewrite(AceFile& ace) {
   std::ostringstream os;
   testsupport::StreamCapture err(std::cerr);
   testsupport::StreamCapture out(std::cout);
-  acerewrite::WriteAssembly(ace, os);
+  testsupport::WriteAssembly(os, testsupport::FirstContigs(ace, testsupport::ParsedContigs(ace)));
   return {os.str(), err.Text()};
 }
 
@@ -40,12 +41,12 @@ struct Reread {
 Reread Stream(AceFile& ace, const std::string& path) {
   testsupport::StreamCapture err(std::cerr);
   testsupport::StreamCapture out(std::cout);
-  handmade::LoadAce(ace, path);
+  testsupport::LoadAce(ace, path);
   return {err.Text(), out.Text()};
 }
 
 Reread Whole(AceFile& ace, const std::string& path) {
-  std::istringstream is(testfiles::ReadFile(path));
+  std::istringstream is(testsupport::ReadFile(path));
   testsupport::StreamCapture err(std::cerr);
   testsupport::StreamCapture out(std::cout);
   ace.Read(is);
@@ -56,7 +57,7 @@ Reread Whole(AceFile& ace, const std::string& path) {
 // left it: its segments may have been rebuilt). Entries the file lacked read
 // back as the writer's defaults, and every consensus quality value comes back.
 void ExpectSameContig(const Contig& before, const Contig& back, const std::string& where) {
-  EXPECT_EQ(contigcompare::ReadBackDifference(before, back), "") << where;
+  EXPECT_EQ(testsupport::ReadBackDifference(before, back), "") << where;
   EXPECT_EQ(back.mConsensusQuality, before.mConsensusQuality) << where;
 }
 
@@ -66,11 +67,11 @@ class AceRoundTrip : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(AceRoundTrip, ReadsBackToTheSameContigs) {
   AceFile original;
-  Stream(original, testfiles::Fixture(GetParam()));
-  const int contigs = acerewrite::ParsedContigs(original);
+  Stream(original, testsupport::Fixture(GetParam()));
+  const int contigs = testsupport::ParsedContigs(original);
   ASSERT_GT(contigs, 0);
   const Rewritten written = Rewrite(original);
-  const std::string path = testfiles::WriteFile("roundtrip.ace", written.text);
+  const std::string path = testsupport::WriteFile("roundtrip.ace", written.text);
 
   AceFile streamed;
   const Reread s = Stream(streamed, path);
@@ -80,7 +81,7 @@ TEST_P(AceRoundTrip, ReadsBackToTheSameContigs) {
   EXPECT_EQ(w.err, "") << "whole-file reader";
   // The streaming reader fills slots up to mNextContig, the whole-file
   // reader every slot.
-  ASSERT_EQ(acerewrite::ParsedContigs(streamed), contigs);
+  ASSERT_EQ(testsupport::ParsedContigs(streamed), contigs);
   ASSERT_EQ(whole.size(), contigs);
   for (AceFile* back : {&streamed, &whole}) {
     for (int c = 0; c < contigs; ++c)
@@ -94,4 +95,4 @@ TEST_P(AceRoundTrip, ReadsBackToTheSameContigs) {
 }
 
 // Every real file: the CRLF ones read as their LF copies do.
-INSTANTIATE_TEST_SUITE_P(RealFiles, AceRoundTrip, ::testing::ValuesIn(handmade::FixtureFiles()));
+INSTANTIATE_TEST_SUITE_P(RealFiles, AceRoundTrip, ::testing::ValuesIn(testsupport::FixtureFiles()));

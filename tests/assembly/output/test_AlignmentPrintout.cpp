@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "AceFile.h"
+#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
 
-using handmade::MakeContig;
-using handmade::MakeQuality;
+using testsupport::MakeContig;
+using testsupport::MakeQuality;
 
 namespace {
 
@@ -148,11 +148,11 @@ TEST(AlignmentPrintout, EachPrintoutFlushesOnce) {
 // while many consensus quality lists are shorter. Nothing is read past a
 // vector (the sanitizer build checks), and every block has its rows.
 TEST(AlignmentPrintout, RealFilesPrintWithinTheirData) {
-  for (const std::string& file : handmade::FixtureFiles()) {
+  for (const std::string& file : testsupport::FixtureFiles()) {
     AceFile ace;
     testsupport::StreamCapture err(std::cerr);
     testsupport::StreamCapture out(std::cout);
-    handmade::LoadAce(ace, testfiles::Fixture(file));
+    testsupport::LoadAce(ace, testsupport::Fixture(file));
     ace.BuildReadHash();
     ace.CopyBQToQuality();
     ace.AddFakeQualityValues();

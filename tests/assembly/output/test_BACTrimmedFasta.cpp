@@ -53,7 +53,7 @@ TEST(BACTrimmedFasta, RecordOfTheTrimmedNonPadBases) {
       {"a trim end past the consensus stops at its last column", padless, 150, 260, 0, 50},
   };
   for (const Case& c : cases) {
-    Contig contig = handmade::MakeContig(c.bases, {});
+    Contig contig = testsupport::MakeContig(c.bases, {});
     contig.mName = "c1";
     contig.mDescription = "trimmed";
     contig.mBACTrimStart = c.start;

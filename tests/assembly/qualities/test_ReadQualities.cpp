@@ -14,11 +14,12 @@
 
 #include "AceFile.h"
 #include "CLibraryAdditions.h"
+#include "Fixtures.h"
 #include "IntegerFieldCases.h"
 #include "OutputCapture.h"
 #include "ParseUtils.h"
 #include "ReadArrays.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 #include "gzstream.h"
 
 using testsupport::CaptureStderr;
@@ -335,8 +336,8 @@ TEST(GetReadsQuality, SizesReadRecordsAndKeepsTheirContent) {
 
 TEST(GetReadsQuality, ReadsGzipAndPlainFilesAlike) {
   const std::string text = ">r1 gz\n10 20 30 40\n>r2\n5 6\n";
-  for (const std::string& path : {testfiles::WriteGzipFile("reads.qual.gz", text),
-                                  testfiles::WriteFile("reads.qual", text)}) {
+  for (const std::string& path : {testsupport::WriteGzipFile("reads.qual.gz", text),
+                                  testsupport::WriteFile("reads.qual", text)}) {
     SCOPED_TRACE(path);
     AceFile ace;
     AddContig(ace, "c1", {{"r1", "AC*GT", 'C'}, {"r2", "AC", 'U'}});
@@ -353,7 +354,7 @@ TEST(GetReadsQuality, MissingFileLeavesEmptyRecords) {
   AceFile ace;
   AddContig(ace, "c1", {{"r1", "AC", 'U'}});
   ace.BuildReadHash();
-  igzstream in((testfiles::ScratchDir() + "/absent.qual").c_str());
+  igzstream in((testsupport::ScratchDir() + "/absent.qual").c_str());
   ace.GetReadsQuality(in);
   ASSERT_EQ(ace[0].mReadQuality.size(), 1u);
   EXPECT_TRUE(ace[0].mReadQuality[0].empty());
@@ -444,9 +445,9 @@ TEST(GetReadsQuality, RepeatedNamesAttachAsOneRecordAtATimeDoes) {
   for (int r = 0; r < 18000; ++r) text += "RD s 1 0 0\nA\n\n";
   std::string records;
   for (int k = 0; k < 100000; ++k) records += ">s\n" + std::to_string(1 + k % 60) + "\n";
-  const std::string prefix = testfiles::ScratchDir() + "/one-name";
-  testfiles::WriteFile("one-name.ace", text);
-  testfiles::WriteFile("one-name.qual", records);
+  const std::string prefix = testsupport::ScratchDir() + "/one-name";
+  testsupport::WriteFile("one-name.ace", text);
+  testsupport::WriteFile("one-name.qual", records);
   AceFile ace;
   ace.ReadAll(prefix);
   const bool attached =
@@ -597,15 +598,16 @@ TEST(AddFakeQualityValues, ForcesReadRecordsToTheReadLength) {
 // the assembly places ML4924F as 'U' and ML4924R as 'C', without pads.
 TEST(RealQualityFile, AttachesTheRecordsOfThePlacedReads) {
   AceFile ace;
-  ASSERT_GE(ace.Open(testfiles::Fixture("bioperl/consed_project/test_project.fasta.screen.ace.1")),
-            0);
+  ASSERT_GE(
+      ace.Open(testsupport::Fixture("bioperl/consed_project/test_project.fasta.screen.ace.1")), 0);
   ace.ReadContigBatch();
   ace.Close();
   ASSERT_EQ(ace.size(), 1);
   ASSERT_EQ(ace[0].mReads.size(), 2u);
 
   ace.BuildReadHash();
-  igzstream in(testfiles::Fixture("bioperl/consed_project/test_project.fasta.screen.qual").c_str());
+  igzstream in(
+      testsupport::Fixture("bioperl/consed_project/test_project.fasta.screen.qual").c_str());
   CaptureStderr();
   ace.GetReadsQuality(in);
   ace.CopyBQToQuality();

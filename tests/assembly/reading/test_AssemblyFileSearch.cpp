@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "AceFile.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 
 namespace {
 
 // A fresh directory under the scratch folder holding empty files of these names.
 std::string DirectoryWith(const std::string& name, const std::vector<std::string>& entries) {
-  const std::string directory = testfiles::ScratchDir() + "/" + name;
+  const std::string directory = testsupport::ScratchDir() + "/" + name;
   mkdir(directory.c_str(), 0755);
-  for (const std::string& entry : entries) testfiles::WriteFile(name + "/" + entry, "");
+  for (const std::string& entry : entries) testsupport::WriteFile(name + "/" + entry, "");
   return directory;
 }
 
@@ -73,22 +73,22 @@ TEST(AssemblyFileSearch, NewestIsTheGreatestNameThatBeginsWithThePrefix) {
   EXPECT_EQ(chdir(cwd), 0);
   std::free(cwd);
 
-  std::string missing = testfiles::ScratchDir() + "/no/such/folder/asm";
+  std::string missing = testsupport::ScratchDir() + "/no/such/folder/asm";
   const std::string before = missing;
   EXPECT_FALSE(AceFile::FindNewestAce(missing));
   EXPECT_EQ(missing, before);
 }
 
 TEST(AssemblyFileSearch, GzipTwinThatCanBeOpened) {
-  const std::string plain = testfiles::WriteFile("twin.ace", "AS 0 0\n");
-  testfiles::WriteFile("twin.ace.gz", "");
+  const std::string plain = testsupport::WriteFile("twin.ace", "AS 0 0\n");
+  testsupport::WriteFile("twin.ace.gz", "");
   EXPECT_TRUE(AceFile::gzExists(plain));
   EXPECT_FALSE(AceFile::gzExists(plain + ".gz"));  // no twin.ace.gz.gz
-  EXPECT_FALSE(AceFile::gzExists(testfiles::ScratchDir() + "/none.ace"));
+  EXPECT_FALSE(AceFile::gzExists(testsupport::ScratchDir() + "/none.ace"));
 
-  const std::string locked = testfiles::WriteFile("locked.ace.gz", "");
+  const std::string locked = testsupport::WriteFile("locked.ace.gz", "");
   chmod(locked.c_str(), 0);
   if (geteuid() != 0) {  // permissions do not bind root
-    EXPECT_FALSE(AceFile::gzExists(testfiles::ScratchDir() + "/locked.ace"));
+    EXPECT_FALSE(AceFile::gzExists(testsupport::ScratchDir() + "/locked.ace"));
   }
 }

@@ -14,7 +14,7 @@
 #include "AllocationLimit.h"
 #include "HeapUsage.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ TEST(DamagedInput, StreamingReaderSaysWhereAndWhyTheFileEndedEarly) {
     for (const bool gzip : {false, true}) {
       const std::string name = std::string("damaged") + (gzip ? ".ace.gz" : ".ace");
       const std::string path =
-          gzip ? testfiles::WriteGzipFile(name, c.text) : testfiles::WriteFile(name, c.text);
+          gzip ? testsupport::WriteGzipFile(name, c.text) : testsupport::WriteFile(name, c.text);
       std::string expected = c.messages;
       for (std::size_t at; (at = expected.find("PATH")) != std::string::npos;)
         expected.replace(at, 4, path);
@@ -105,7 +105,7 @@ TEST(DamagedInput, StreamingReaderSaysWhereAndWhyTheFileEndedEarly) {
 
 TEST(DamagedInput, WholeFileAndQualityReadersReportAnOverlongLine) {
   const std::string acePath =
-      testfiles::WriteFile("long.ace", "AS 1 1\n\n" + ContigText("c1", 1, 1) + kLongLine + "\n");
+      testsupport::WriteFile("long.ace", "AS 1 1\n\n" + ContigText("c1", 1, 1) + kLongLine + "\n");
   AceFile whole;
   {
     StreamCapture err(std::cerr);
@@ -120,7 +120,7 @@ TEST(DamagedInput, WholeFileAndQualityReadersReportAnOverlongLine) {
   // Through the gzip stream, as every caller reads quality files, the
   // message names the file; the record behind the line is not read.
   const std::string qualPath =
-      testfiles::WriteGzipFile("long.qual.gz", kLongLine + "\n>c1.0\n1 2 3 4\n");
+      testsupport::WriteGzipFile("long.qual.gz", kLongLine + "\n>c1.0\n1 2 3 4\n");
   igzstream input(qualPath.c_str());
   StreamCapture err(std::cerr);
   whole.GetReadsQuality(input);
@@ -144,21 +144,21 @@ TEST(DamagedInput, ContigCountBeyondWhatTheFileHoldsIsRefused) {
   const std::string tiny = "AS 5000000 0\n";
   ASSERT_EQ(tiny.size(), 13u);
   const std::vector<Case> cases{
-      {testfiles::WriteFile("announces.ace", tiny), -1},
-      {testfiles::WriteGzipFile("announces.ace.gz", tiny), -1},
+      {testsupport::WriteFile("announces.ace", tiny), -1},
+      {testsupport::WriteGzipFile("announces.ace.gz", tiny), -1},
       // As many as the file could hold: CO records of 3 bytes behind the AS line.
-      {testfiles::WriteFile("fits.ace", "AS 5 0\n" + std::string(9, '\n')), 0},
+      {testsupport::WriteFile("fits.ace", "AS 5 0\n" + std::string(9, '\n')), 0},
   };
   for (const Case& c : cases) {
     AceFile ace;
-    const std::size_t before = testheap::AllocatedBytes();
+    const std::size_t before = testsupport::AllocatedBytes();
     StreamCapture err(std::cerr);
     EXPECT_EQ(ace.Open(c.path), c.expected) << c.path;
     if (c.expected < 0) {
       EXPECT_EQ(err.Text(),
                 "AceFile::Open: " + c.path + ": cannot hold the 5000000 contigs of its AS line.\n");
       EXPECT_EQ(ace.size(), 0);
-      EXPECT_LT(testheap::AllocatedBytes() - before, 1u << 20);
+      EXPECT_LT(testsupport::AllocatedBytes() - before, 1u << 20);
     }
   }
   // The whole-file reader, of the file and of a stream that holds its text.
@@ -188,16 +188,16 @@ std::string AnnouncingMillionsOfContigs() {
 
 TEST(DamagedInput, AnnouncedContigsTakeRoomOnlyAsTheirRecordsArrive) {
   const std::string path =
-      testfiles::WriteGzipFile("millions.ace.gz", AnnouncingMillionsOfContigs());
-  ASSERT_GT(testfiles::ReadFile(path).size(), 7500u);
+      testsupport::WriteGzipFile("millions.ace.gz", AnnouncingMillionsOfContigs());
+  ASSERT_GT(testsupport::ReadFile(path).size(), 7500u);
   constexpr std::size_t kMostHeapBytes = std::size_t{100} << 20;
-  const std::size_t before = testheap::AllocatedBytes();
+  const std::size_t before = testsupport::AllocatedBytes();
   {
     AceFile ace;
     StreamCapture err(std::cerr);
     ASSERT_EQ(ace.Open(path), 1);
     EXPECT_EQ(ace.ReadContigBatch(), -1);
-    EXPECT_LT(testheap::AllocatedBytes() - before, kMostHeapBytes);
+    EXPECT_LT(testsupport::AllocatedBytes() - before, kMostHeapBytes);
     EXPECT_EQ(ace.mNextContig, 1);
     EXPECT_EQ(ace[0].mName, "c1");
     EXPECT_EQ(err.Text(), "INCONSISTENT ACE FILE: " + path +
@@ -206,7 +206,7 @@ TEST(DamagedInput, AnnouncedContigsTakeRoomOnlyAsTheirRecordsArrive) {
   AceFile whole;
   StreamCapture err(std::cerr);
   whole.Read(path);
-  EXPECT_LT(testheap::AllocatedBytes() - before, kMostHeapBytes);
+  EXPECT_LT(testsupport::AllocatedBytes() - before, kMostHeapBytes);
   EXPECT_FALSE(whole.mConsistent);
   EXPECT_EQ(whole[0].mName, "c1");
   EXPECT_EQ(err.Text(), "INCONSISTENT ACE FILE: Contigs seen = 1 contigs reported=2500000\n");
@@ -267,10 +267,10 @@ TEST(DamagedInput, AnnouncedBasesClaimNoMoreRoomThanTheFileHolds) {
     bool reads;
   };
   const std::vector<Case> cases{
-      {testfiles::WriteFile("contigs.ace", contigs), false},
-      {testfiles::WriteGzipFile("contigs.ace.gz", contigs), false},
-      {testfiles::WriteFile("reads.ace", reads), true},
-      {testfiles::WriteGzipFile("reads.ace.gz", reads), true},
+      {testsupport::WriteFile("contigs.ace", contigs), false},
+      {testsupport::WriteGzipFile("contigs.ace.gz", contigs), false},
+      {testsupport::WriteFile("reads.ace", reads), true},
+      {testsupport::WriteGzipFile("reads.ace.gz", reads), true},
   };
   for (const Case& c : cases) {
     StreamCapture err(std::cerr);  // the PaddedBases warnings
@@ -287,7 +287,7 @@ TEST(DamagedInput, AnnouncedBasesClaimNoMoreRoomThanTheFileHolds) {
 // per record, which the allocator had to map and unmap record by record.
 TEST(DamagedInput, AnnouncedBasesAskForNoMoreThanAHeadStart) {
   for (const bool reads : {false, true}) {
-    const std::string path = testfiles::WriteGzipFile(
+    const std::string path = testsupport::WriteGzipFile(
         "announced.ace.gz", reads ? AnnouncingReads() : AnnouncingContigs());
     StreamCapture err(std::cerr);
     testsupport::gRefusedAllocations = 0;

@@ -9,11 +9,11 @@
 #include "AceReading.h"
 #include "HeapUsage.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 
 namespace {
 
-using testheap::AllocatedBytes;
+using testsupport::AllocatedBytes;
 
 // A small file whose AS line announces 100,000 contigs. Each empty contig
 // used to allocate the bucket arrays of its four hashed indexes (about 6 kB),
@@ -24,7 +24,7 @@ TEST(FuzzRegressions, AnnouncedContigsCostNoMoreThanTheirSlots) {
   // Room in the file for that many CO records ("CO" and a line feed), so the
   // count is not refused.
   constexpr std::size_t kAnnounced = 100000;
-  const std::string path = testfiles::WriteFile(
+  const std::string path = testsupport::WriteFile(
       "announces-many.ace", "AS 100000 0\n" + std::string(3 * kAnnounced, '\n'));
   const std::size_t before = AllocatedBytes();
   AceFile assembly;
@@ -46,7 +46,7 @@ TEST(FuzzRegressions, AnnouncedReadsKeepNoRoomTheyDoNotTake) {
   for (int i = 0; i < 200; ++i)
     text += "CO c" + std::to_string(i) + " 4 1000000 0 U\nACGT\n\nAF r" + std::to_string(i) +
             " U 1\n\nRD r" + std::to_string(i) + " 4 0 0\nACGT\n\n";
-  const std::string path = testfiles::WriteFile("announces-many-reads.ace", text);
+  const std::string path = testsupport::WriteFile("announces-many-reads.ace", text);
   const std::size_t before = AllocatedBytes();
   AceFile assembly;
   ASSERT_EQ(assembly.Open(path), 200);

@@ -9,9 +9,10 @@
 
 #include "AceFile.h"
 #include "ContigComparison.h"
+#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 
 namespace {
 
@@ -261,24 +262,24 @@ void StreamAndCheck(const std::string& path, const AceFixture& f) {
 }
 
 TEST(RealAceFiles, StreamPlain) {
-  for (const AceFixture& f : Fixtures()) StreamAndCheck(testfiles::Fixture(f.path), f);
+  for (const AceFixture& f : Fixtures()) StreamAndCheck(testsupport::Fixture(f.path), f);
 }
 
 TEST(RealAceFiles, StreamGzipCopies) {
   for (const AceFixture& f : Fixtures()) {
-    const std::string content = testfiles::ReadFile(testfiles::Fixture(f.path));
+    const std::string content = testsupport::ReadFile(testsupport::Fixture(f.path));
     ASSERT_FALSE(content.empty()) << f.path;
     std::string name = f.path;
     for (char& ch : name) {
       if (ch == '/') ch = '_';
     }
-    StreamAndCheck(testfiles::WriteGzipFile(name + ".gz", content), f);
+    StreamAndCheck(testsupport::WriteGzipFile(name + ".gz", content), f);
   }
 }
 
 TEST(RealAceFiles, TemplateOfTheDSLine) {
   AceFile ace;
-  ace.Open(testfiles::Fixture("bioperl/singlet_w_CT.ace"));
+  ace.Open(testsupport::Fixture("bioperl/singlet_w_CT.ace"));
   EXPECT_EQ(ace.ReadContigBatch(), -1);
   const Contig& c = ace[0];
   EXPECT_EQ(c.mReads[0].mDescription.rfind("CHROMAT_FILE: rt21f229.x.scf", 0), 0u);
@@ -290,7 +291,7 @@ TEST(RealAceFiles, TemplateOfTheDSLine) {
 TEST(RealAceFiles, ReadsWithoutDSLinesStaySeparate) {
   // assembly_with_singlets.ace has no DS lines: Contig34 holds two reads.
   AceFile ace;
-  ace.Open(testfiles::Fixture("bioperl/assembly_with_singlets.ace"));
+  ace.Open(testsupport::Fixture("bioperl/assembly_with_singlets.ace"));
   ace.ReadContigBatch();
   const Contig& c = ace[33];
   ASSERT_EQ(c.mReads.size(), 2u);
@@ -319,7 +320,7 @@ TEST(RealAceFiles, EveryReadOfAContigWithAReadLackingItsDSLine) {
       {"BL060c5-LR0R.b.ab1", 855, 2441, 'C', true},  {"BL060c2-LR0R.b.ab1", 852, 2445, 'C', true},
   };
   AceFile ace;
-  ace.Open(testfiles::Fixture("biopython/contig1.ace"));
+  ace.Open(testsupport::Fixture("biopython/contig1.ace"));
   EXPECT_EQ(ace.ReadContigBatch(), -1);
   const Contig& c = ace[1];
   ASSERT_EQ(c.mReads.size(), std::size(reads));
@@ -343,15 +344,15 @@ TEST(RealAceFiles, EveryReadOfAContigWithAReadLackingItsDSLine) {
 TEST(RealAceFiles, CrlfFilesReadAsTheirLineFeedCopies) {
   for (const char* file : {"ugene/BL060C3.ace", "ugene/K26.ace"}) {
     SCOPED_TRACE(file);
-    const std::string crlfPath = testfiles::Fixture(file);
-    std::string text = testfiles::ReadFile(crlfPath);
+    const std::string crlfPath = testsupport::Fixture(file);
+    std::string text = testsupport::ReadFile(crlfPath);
     ASSERT_NE(text.find("\r\n"), std::string::npos);
     for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
-    const std::string lfPath = testfiles::WriteFile("lf-copy.ace", text);
+    const std::string lfPath = testsupport::WriteFile("lf-copy.ace", text);
 
     AceFile streamedCrlf, streamedLf, wholeCrlf, wholeLf;
-    handmade::LoadAce(streamedCrlf, crlfPath);
-    handmade::LoadAce(streamedLf, lfPath);
+    testsupport::LoadAce(streamedCrlf, crlfPath);
+    testsupport::LoadAce(streamedLf, lfPath);
     testsupport::StreamCapture out(std::cout);
     testsupport::StreamCapture err(std::cerr);
     wholeCrlf.Read(crlfPath);
@@ -360,8 +361,8 @@ TEST(RealAceFiles, CrlfFilesReadAsTheirLineFeedCopies) {
     ASSERT_EQ(streamedCrlf.size(), streamedLf.size());
     ASSERT_EQ(wholeCrlf.size(), wholeLf.size());
     for (int c = 0; c < streamedLf.size(); ++c) {
-      EXPECT_EQ(contigcompare::FirstDifference(streamedCrlf[c], streamedLf[c]), "") << c;
-      EXPECT_EQ(contigcompare::FirstDifference(wholeCrlf[c], wholeLf[c]), "") << c;
+      EXPECT_EQ(testsupport::FirstDifference(streamedCrlf[c], streamedLf[c]), "") << c;
+      EXPECT_EQ(testsupport::FirstDifference(wholeCrlf[c], wholeLf[c]), "") << c;
     }
   }
 }

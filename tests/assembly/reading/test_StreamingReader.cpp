@@ -8,7 +8,7 @@
 
 #include "AceFile.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ std::string Assembly(int contigs, int readsEach, int asContigs = -1) {
 
 TEST(StreamingReader, OpenReadsASCountsAndSizesTheAssembly) {
   AceFile ace;
-  const std::string path = testfiles::WriteFile("as.ace", "AS 3 40\n");
+  const std::string path = testsupport::WriteFile("as.ace", "AS 3 40\n");
   EXPECT_EQ(ace.Open(path), 40);
   EXPECT_EQ(ace.size(), 3);
   EXPECT_EQ(ace.mNumContigs, 3);
@@ -47,7 +47,7 @@ TEST(StreamingReader, OpenReadsASCountsAndSizesTheAssembly) {
 
 TEST(StreamingReader, NegativeASCountsCountAsZero) {
   AceFile ace;
-  EXPECT_EQ(ace.Open(testfiles::WriteFile("neg.ace", "AS -3 -40\n")), 0);
+  EXPECT_EQ(ace.Open(testsupport::WriteFile("neg.ace", "AS -3 -40\n")), 0);
   EXPECT_EQ(ace.size(), 0);
   EXPECT_EQ(ace.mNumReads, 0);
   EXPECT_EQ(ace.ReadContigBatch(), -1);
@@ -56,7 +56,7 @@ TEST(StreamingReader, NegativeASCountsCountAsZero) {
 TEST(StreamingReader, ContigCountTooLargeToHoldFailsTheOpen) {
   AceFile ace;
   CaptureStderr();
-  EXPECT_EQ(ace.Open(testfiles::WriteFile("huge.ace", "AS 2147483647 1\n")), -1);
+  EXPECT_EQ(ace.Open(testsupport::WriteFile("huge.ace", "AS 2147483647 1\n")), -1);
   EXPECT_FALSE(GetCapturedStderr().empty());
   EXPECT_EQ(ace.size(), 0);
   EXPECT_EQ(ace.ReadContigBatch(), -1);
@@ -74,7 +74,7 @@ TEST(StreamingReader, BatchesEndOnceMoreThan249ReadsAreHeld) {
   };
   for (const auto& c : cases) {
     AceFile ace;
-    const std::string path = testfiles::WriteFile("batch.ace", Assembly(c.contigs, c.readsEach));
+    const std::string path = testsupport::WriteFile("batch.ace", Assembly(c.contigs, c.readsEach));
     ASSERT_EQ(ace.Open(path), c.contigs * c.readsEach);
     for (std::size_t call = 0; call < c.results.size(); ++call) {
       EXPECT_EQ(ace.ReadContigBatch(), c.results[call])
@@ -96,7 +96,7 @@ TEST(StreamingReader, PassWithoutContigCountsTheLastContigAgain) {
   for (int r = 0; r < 150; ++r) os << "AF r" << r << " U 1\n";
   os << "\nBSX 1 4 r0\n\nCOX\n";
   AceFile ace;
-  ace.Open(testfiles::WriteFile("recount.ace", os.str()));
+  ace.Open(testsupport::WriteFile("recount.ace", os.str()));
   CaptureStderr();
   EXPECT_EQ(ace.ReadContigBatch(), 300);
   const std::string err = GetCapturedStderr();
@@ -113,7 +113,7 @@ TEST(StreamingReader, PassWithoutContigCountsTheLastContigAgain) {
 TEST(StreamingReader, CallAfterTheEndParsesNothing) {
   // The last line, without a line feed, holds CO without being a CO record.
   AceFile ace;
-  ace.Open(testfiles::WriteFile("tail.ace", "AS 1 0\n\nCOMMENT{"));
+  ace.Open(testsupport::WriteFile("tail.ace", "AS 1 0\n\nCOMMENT{"));
   CaptureStderr();
   EXPECT_EQ(ace.ReadContigBatch(), -1);
   EXPECT_NE(GetCapturedStderr().find("templine=COMMENT{"), std::string::npos);
@@ -126,7 +126,7 @@ TEST(StreamingReader, CallAfterTheEndParsesNothing) {
 
 TEST(StreamingReader, ContigsStayAfterClose) {
   AceFile ace;
-  ace.Open(testfiles::WriteFile("close.ace", Assembly(2, 3)));
+  ace.Open(testsupport::WriteFile("close.ace", Assembly(2, 3)));
   EXPECT_EQ(ace.ReadContigBatch(), -1);
   ace.Close();
   EXPECT_EQ(ace.size(), 2);
@@ -137,7 +137,7 @@ TEST(StreamingReader, ContigsStayAfterClose) {
 
 TEST(StreamingReader, CloseBeforeTheEndStopsReading) {
   AceFile ace;
-  ace.Open(testfiles::WriteFile("early.ace", Assembly(3, 200)));
+  ace.Open(testsupport::WriteFile("early.ace", Assembly(3, 200)));
   EXPECT_EQ(ace.ReadContigBatch(), 400);
   ace.Close();
   EXPECT_EQ(ace.ReadContigBatch(), -1);
@@ -147,8 +147,8 @@ TEST(StreamingReader, CloseBeforeTheEndStopsReading) {
 TEST(StreamingReader, GzipFileStreamsLikePlain) {
   const std::string text = Assembly(5, 100);
   AceFile plain, packed;
-  plain.Open(testfiles::WriteFile("p.ace", text));
-  packed.Open(testfiles::WriteGzipFile("p.ace.gz", text));
+  plain.Open(testsupport::WriteFile("p.ace", text));
+  packed.Open(testsupport::WriteGzipFile("p.ace.gz", text));
   EXPECT_EQ(packed.ReadContigBatch(), plain.ReadContigBatch());
   EXPECT_EQ(packed.ReadContigBatch(), plain.ReadContigBatch());
   EXPECT_EQ(packed[4].mReads[99].mName, plain[4].mReads[99].mName);
@@ -158,7 +158,7 @@ TEST(StreamingReader, GzipFileStreamsLikePlain) {
 
 TEST(StreamingReader, MoreContigsThanTheASCountStopsReadingKeepingTheRest) {
   AceFile ace;
-  ace.Open(testfiles::WriteFile("surplus.ace", Assembly(3, 2, 1)));
+  ace.Open(testsupport::WriteFile("surplus.ace", Assembly(3, 2, 1)));
   CaptureStderr();
   EXPECT_EQ(ace.ReadContigBatch(), -1);
   EXPECT_EQ(GetCapturedStderr(), "ContigNum=1 (*this).size=1\n");
@@ -172,7 +172,7 @@ TEST(StreamingReader, MoreContigsThanTheASCountStopsReadingKeepingTheRest) {
 
 TEST(StreamingReader, FileWithoutContigsLeavesDefaultSlots) {
   AceFile ace;
-  ace.Open(testfiles::WriteFile("empty.ace", "AS 2 0\n\nWA{\nnothing\n}\n"));
+  ace.Open(testsupport::WriteFile("empty.ace", "AS 2 0\n\nWA{\nnothing\n}\n"));
   EXPECT_EQ(ace.ReadContigBatch(), -1);
   EXPECT_EQ(ace.mNextContig, 0);
   EXPECT_EQ(ace.size(), 2);
@@ -182,25 +182,25 @@ TEST(StreamingReader, FileWithoutContigsLeavesDefaultSlots) {
 
 TEST(StreamingReader, FileThatCannotBeOpenedIsReported) {
   AceFile ace;
-  const std::string missing = testfiles::ScratchDir() + "/no-such.ace";
+  const std::string missing = testsupport::ScratchDir() + "/no-such.ace";
   CaptureStderr();
   EXPECT_EQ(ace.Open(missing), -1);
   EXPECT_EQ(GetCapturedStderr(), "Unable to open " + missing + " as an ace file.\n");
   EXPECT_EQ(ace.ReadContigBatch(), -1);
   EXPECT_EQ(ace.size(), 0);
   // The AceFile opened nothing, so it can still open a file.
-  EXPECT_EQ(ace.Open(testfiles::WriteFile("later.ace", Assembly(1, 2))), 2);
+  EXPECT_EQ(ace.Open(testsupport::WriteFile("later.ace", Assembly(1, 2))), 2);
   EXPECT_EQ(ace.ReadContigBatch(), -1);
   EXPECT_EQ(ace[0].mReads.size(), 2u);
 }
 
 TEST(StreamingReader, SecondOpenIsRefusedAndChangesNothing) {
   AceFile ace;
-  ace.Open(testfiles::WriteFile("first.ace", Assembly(2, 2)));
+  ace.Open(testsupport::WriteFile("first.ace", Assembly(2, 2)));
   ace.ReadContigBatch();
   ace.Close();
   CaptureStderr();
-  EXPECT_EQ(ace.Open(testfiles::WriteFile("second.ace", "AS 9 9\n")), -1);
+  EXPECT_EQ(ace.Open(testsupport::WriteFile("second.ace", "AS 9 9\n")), -1);
   const std::string err = GetCapturedStderr();
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
   EXPECT_EQ(ace.size(), 2);
@@ -213,7 +213,7 @@ TEST(StreamingReader, TruncatedFileKeepsEverythingRead) {
   const std::string rd = "RD Contig2.1 4 0 0\nAC";
   text.resize(text.find(rd) + rd.size());  // cut inside the read's bases
   AceFile ace;
-  ace.Open(testfiles::WriteFile("cut.ace", text));
+  ace.Open(testsupport::WriteFile("cut.ace", text));
   EXPECT_EQ(ace.ReadContigBatch(), -1);
   EXPECT_EQ(ace.mNextContig, 2);
   EXPECT_EQ(ace[0].mReads.size(), 3u);
@@ -227,7 +227,7 @@ TEST(StreamingReader, OverlongLineEndsTheInput) {
   const std::size_t at = text.find("CO Contig2");
   text.insert(at, std::string(300000, 'A') + "\n");
   AceFile ace;
-  ace.Open(testfiles::WriteFile("long.ace", text));
+  ace.Open(testsupport::WriteFile("long.ace", text));
   EXPECT_EQ(ace.ReadContigBatch(), -1);
   EXPECT_EQ(ace.mNextContig, 1);
   EXPECT_EQ(ace[0].mReads.size(), 2u);
@@ -239,7 +239,7 @@ TEST(StreamingReader, FileWithoutFinalLineFeed) {
   text.erase(text.find_last_not_of('\n') + 1);  // ends in the last DS line
   text.replace(text.rfind("CHROMAT_FILE: x"), 15, "TEMPLATE: t1");
   AceFile ace;
-  ace.Open(testfiles::WriteFile("nolf.ace", text));
+  ace.Open(testsupport::WriteFile("nolf.ace", text));
   EXPECT_EQ(ace.ReadContigBatch(), -1);
   EXPECT_EQ(ace[0].mReads[1].mDescription, "TEMPLATE: t1");
   EXPECT_EQ(ace[0].mReadTemplate["Contig1.1"], "t1");

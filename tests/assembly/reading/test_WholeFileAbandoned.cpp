@@ -12,7 +12,7 @@
 #include "AllocationLimit.h"
 #include "OutputCapture.h"
 #include "OversizedAce.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ using testsupport::StreamCapture;
 constexpr std::size_t kLimit = 64 * 1024;
 
 TEST(WholeFileAbandoned, AnEntryThatRunsOutOfMemoryReportsAndReturns) {
-  const std::string ace = testfiles::WriteFile("big.ace", testsupport::OversizedContigAce());
-  const std::string qual = testfiles::WriteFile("big.qual", ">r1\n1 2 3 4\n");
+  const std::string ace = testsupport::WriteFile("big.ace", testsupport::OversizedContigAce());
+  const std::string qual = testsupport::WriteFile("big.qual", ">r1\n1 2 3 4\n");
   const std::string prefix = ace.substr(0, ace.size() - 4);
   std::istringstream text(testsupport::OversizedContigAce());
   struct Case {
@@ -41,7 +41,7 @@ TEST(WholeFileAbandoned, AnEntryThatRunsOutOfMemoryReportsAndReturns) {
       {"AceFile::ReadAll", [&](AceFile& a) { a.ReadAll(prefix); }},
       {"AceFile::ReadAll", [&](AceFile& a) { a.ReadAll(ace, qual); }},
   };
-  const std::string streamed = testfiles::WriteFile("streamed.ace", "AS 0 0\n");
+  const std::string streamed = testsupport::WriteFile("streamed.ace", "AS 0 0\n");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
     AceFile assembly;
@@ -65,7 +65,7 @@ TEST(WholeFileAbandoned, AnEntryThatRunsOutOfMemoryReportsAndReturns) {
 }
 
 TEST(WholeFileAbandoned, TheSameFileWithMemoryReadsCompletely) {
-  const std::string ace = testfiles::WriteFile("big.ace", testsupport::OversizedContigAce());
+  const std::string ace = testsupport::WriteFile("big.ace", testsupport::OversizedContigAce());
   AceFile assembly;
   StreamCapture err(std::cerr);
   assembly.Read(ace);

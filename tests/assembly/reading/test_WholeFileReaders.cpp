@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "AceFile.h"
+#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
-#include "TestFiles.h"
+#include "ScratchFiles.h"
 #include "VRX.h"
 
 using testsupport::StreamCapture;
@@ -167,7 +168,7 @@ TEST(WholeFileReader, CountChecksReportAndMarkTheAssembly) {
 TEST(WholeFileReader, AContigBeyondTheASCountEndsTheReadingAndTheChainGoesOn) {
   // The second CO record is neither stored nor followed: the third contig
   // is not read.
-  const std::string path = testfiles::WriteFile("surplus.ace", AceText(1, {2, 3, 1}));
+  const std::string path = testsupport::WriteFile("surplus.ace", AceText(1, {2, 3, 1}));
   AceFile ace;
   {
     StreamCapture errors(std::cerr);
@@ -191,7 +192,7 @@ TEST(WholeFileReader, AContigCountTooLargeToHoldReadsNothing) {
   const std::string huge = "AS 2147483647 1\n\n" + ContigText("Huge1", 1);
   EXPECT_EQ(ReadText(ace, huge),
             "AceFile::Read: cannot hold the 2147483647 contigs of its AS line.\n");
-  const std::string path = testfiles::WriteFile("huge.ace", huge);
+  const std::string path = testsupport::WriteFile("huge.ace", huge);
   {
     StreamCapture errors(std::cerr);
     ace.Read(path);
@@ -206,18 +207,18 @@ TEST(WholeFileReader, AContigCountTooLargeToHoldReadsNothing) {
 }
 
 TEST(WholeFileReader, ASecondReadGivesTheAssemblyOfAFreshOne) {
-  const std::string first = testfiles::WriteFile("first.ace", AceText(3, {3, 2, 4}));
-  const std::string firstQual = testfiles::WriteFile("first.qual", ">Contig1.0\n1 2 3 4\n");
+  const std::string first = testsupport::WriteFile("first.ace", AceText(3, {3, 2, 4}));
+  const std::string firstQual = testsupport::WriteFile("first.qual", ">Contig1.0\n1 2 3 4\n");
   const std::string secondText = "AS 2 3\n\n" + ContigText("Other1", 1) + ContigText("Other2", 2);
-  const std::string second = testfiles::WriteFile("second.ace", secondText);
-  const std::string secondQual = testfiles::WriteFile("second.qual", ">Other2.1\n9 8 7 6\n");
+  const std::string second = testsupport::WriteFile("second.ace", secondText);
+  const std::string secondQual = testsupport::WriteFile("second.qual", ">Other2.1\n9 8 7 6\n");
   const struct {
     const char* entry;
     void (*read)(AceFile&, const std::string& ace, const std::string& qual);
   } entries[] = {
       {"Read(istream&)",
        [](AceFile& a, const std::string& ace, const std::string&) {
-         std::istringstream is(testfiles::ReadFile(ace));
+         std::istringstream is(testsupport::ReadFile(ace));
          a.Read(is);
        }},
       {"Read(path)", [](AceFile& a, const std::string& ace, const std::string&) { a.Read(ace); }},
@@ -238,7 +239,7 @@ TEST(WholeFileReader, ASecondReadGivesTheAssemblyOfAFreshOne) {
 }
 
 TEST(WholeFileReader, ReadByNameRunsItsChainQuietly) {
-  const std::string path = testfiles::WriteFile("chain.ace", AceText(2, {3, 2}));
+  const std::string path = testsupport::WriteFile("chain.ace", AceText(2, {3, 2}));
   AceFile ace;
   ace.mReadTrimQuality = 0;  // every forced 0 reaches it
   ace.mContigTrimQuality = 20;
@@ -260,7 +261,7 @@ TEST(WholeFileReader, ReadByNameRunsItsChainQuietly) {
     EXPECT_EQ(contig.mTrimStart, 1);
     EXPECT_EQ(contig.mTrimEnd, 6);
     for (const SequenceQuality& record : contig.mReadQuality)
-      EXPECT_EQ(record, (SequenceQuality(handmade::MakeQuality({0, 0, 0, 0}))));
+      EXPECT_EQ(record, (SequenceQuality(testsupport::MakeQuality({0, 0, 0, 0}))));
     EXPECT_EQ(contig.mReadTrimStart, std::vector<int>(contig.mReads.size(), 0));
     EXPECT_EQ(contig.mReadTrimEnd, std::vector<int>(contig.mReads.size(), 3));
   }
@@ -275,10 +276,10 @@ TEST(WholeFileReader, ReadByNameRunsItsChainQuietly) {
 // consistent, as if the missing file had been read.
 TEST(WholeFileReader, AFileThatCannotBeOpenedLeavesTheContigsAndIsNoSuccess) {
   AceFile ace;
-  ace.Read(testfiles::WriteFile("kept.ace", AceText(1, {2})));
+  ace.Read(testsupport::WriteFile("kept.ace", AceText(1, {2})));
   SequenceQualityVector quals;
-  const std::string missing = testfiles::ScratchDir() + "/missing.ace";
-  const std::string prefix = testfiles::ScratchDir() + "/missing";
+  const std::string missing = testsupport::ScratchDir() + "/missing.ace";
+  const std::string prefix = testsupport::ScratchDir() + "/missing";
   for (int entry = 0; entry < 4; ++entry) {
     ASSERT_TRUE(ace.mConsistent) << entry;
     StreamCapture errors(std::cerr);
@@ -314,7 +315,7 @@ TEST(WholeFileReader, AFirstLineThatIsNoASLineIsNamed) {
       {"a key glued to the counts", "AS1 2\n", 2, "the first line is not an AS line."},
   };
   for (const auto& c : cases) {
-    const std::string path = testfiles::WriteFile("first-line.ace", c.text);
+    const std::string path = testsupport::WriteFile("first-line.ace", c.text);
     const std::string note = c.message.empty() ? "" : ": " + c.message + "\n";
     AceFile streamed;
     {
@@ -333,11 +334,11 @@ TEST(WholeFileReader, AFirstLineThatIsNoASLineIsNamed) {
 }
 
 TEST(WholeFileReader, ReadWithQualityRecordsAttachesThemWithoutForcing) {
-  const std::string path = testfiles::WriteFile("quals.ace", AceText(1, {3}));
+  const std::string path = testsupport::WriteFile("quals.ace", AceText(1, {3}));
   SequenceQualityVector quals;
-  quals.push_back(handmade::MakeQuality({40, 41, 42, 43}));
+  quals.push_back(testsupport::MakeQuality({40, 41, 42, 43}));
   quals.back().mName = "Contig1.0";
-  quals.push_back(handmade::MakeQuality({1, 2, 3}));  // one short; read 1 is 'C'
+  quals.push_back(testsupport::MakeQuality({1, 2, 3}));  // one short; read 1 is 'C'
   quals.back().mName = "Contig1.1";
   AceFile ace;
   testsupport::CaptureStdout();
@@ -354,9 +355,9 @@ TEST(WholeFileReader, ReadWithQualityRecordsAttachesThemWithoutForcing) {
   EXPECT_NE(errors.find("ERROR: read Contig1.2 reads.size=4 qualsize=0"), std::string::npos);
   EXPECT_EQ(errors.find("Forcing"), std::string::npos);
   const Contig& contig = ace[0];
-  EXPECT_EQ(contig.mReadQuality[0], (SequenceQuality(handmade::MakeQuality({40, 41, 42, 43}))));
-  EXPECT_EQ(contig.mReadQuality[1], (SequenceQuality(handmade::MakeQuality({3, 2, 1}))));
-  EXPECT_EQ(contig.mReadQuality[2], (SequenceQuality(handmade::MakeQuality({20, 20, 20, 20}))));
+  EXPECT_EQ(contig.mReadQuality[0], (SequenceQuality(testsupport::MakeQuality({40, 41, 42, 43}))));
+  EXPECT_EQ(contig.mReadQuality[1], (SequenceQuality(testsupport::MakeQuality({3, 2, 1}))));
+  EXPECT_EQ(contig.mReadQuality[2], (SequenceQuality(testsupport::MakeQuality({20, 20, 20, 20}))));
   EXPECT_EQ(contig.mReadTrimStart, (std::vector<int>{0, -1, 0}));
   EXPECT_EQ(contig.mReadTrimEnd, (std::vector<int>{3, -1, 3}));
   EXPECT_EQ(contig.mTrimStart, 1);
@@ -364,15 +365,15 @@ TEST(WholeFileReader, ReadWithQualityRecordsAttachesThemWithoutForcing) {
 }
 
 TEST(WholeFileReader, ReadAllOfAPrefixPrefersGzipTwinsAndNeedsNoQualityFile) {
-  const std::string dir = testfiles::ScratchDir() + "/";
+  const std::string dir = testsupport::ScratchDir() + "/";
   const std::string plainAce = AceText(1, {1}), gzipAce = "AS 1 1\n\n" + ContigText("Zipped1", 1);
-  testfiles::WriteFile("both.ace", plainAce);
-  testfiles::WriteGzipFile("both.ace.gz", gzipAce);
-  testfiles::WriteFile("both.qual", ">Zipped1.0\n5 6 7 8\n");
-  testfiles::WriteGzipFile("both.qual.gz", ">Zipped1.0\n50 51 52 53\n");
-  testfiles::WriteFile("plain.ace", plainAce);
-  testfiles::WriteFile("plain.qual", ">Contig1.0\n5 6 7 8\n");
-  testfiles::WriteGzipFile("unnamed.ace", gzipAce);  // gzip data without ".gz"
+  testsupport::WriteFile("both.ace", plainAce);
+  testsupport::WriteGzipFile("both.ace.gz", gzipAce);
+  testsupport::WriteFile("both.qual", ">Zipped1.0\n5 6 7 8\n");
+  testsupport::WriteGzipFile("both.qual.gz", ">Zipped1.0\n50 51 52 53\n");
+  testsupport::WriteFile("plain.ace", plainAce);
+  testsupport::WriteFile("plain.qual", ">Contig1.0\n5 6 7 8\n");
+  testsupport::WriteGzipFile("unnamed.ace", gzipAce);  // gzip data without ".gz"
   const struct {
     const char* prefix;
     const char* contig;
@@ -389,7 +390,7 @@ TEST(WholeFileReader, ReadAllOfAPrefixPrefersGzipTwinsAndNeedsNoQualityFile) {
     EXPECT_EQ(errors.Text(), "") << c.prefix;
     ASSERT_EQ(ace.size(), 1) << c.prefix;
     EXPECT_EQ(ace[0].mName, c.contig) << c.prefix;
-    EXPECT_EQ(ace[0].mReadQuality.at(0), (SequenceQuality(handmade::MakeQuality(c.quality))))
+    EXPECT_EQ(ace[0].mReadQuality.at(0), (SequenceQuality(testsupport::MakeQuality(c.quality))))
         << c.prefix;
     EXPECT_EQ(ace[0].mTrimStart, 1) << c.prefix;
     EXPECT_EQ(ace[0].mReadTrimStart.size(), 1u) << c.prefix;
@@ -410,14 +411,14 @@ TEST(WholeFileReader, ReadAllOfTwoNamesReadsEachThroughTheGzipStream) {
     std::string ace, qual;
     bool qualOpens;
   } cases[] = {
-      {"plain names", testfiles::WriteFile("pair.ace", text),
-       testfiles::WriteFile("pair.qual", ">Contig1.0\n7 7 7 7\n"), true},
-      {"a plain file named .gz", testfiles::WriteFile("run.gz.ace", text),
-       testfiles::WriteGzipFile("run.qual.gz", ">Contig1.0\n7 7 7 7\n"), true},
-      {"gzip data named without .gz", testfiles::WriteGzipFile("zipped.ace", text),
-       testfiles::WriteGzipFile("zipped.qual", ">Contig1.0\n7 7 7 7\n"), true},
-      {"a missing quality file", testfiles::WriteFile("alone.ace", text),
-       testfiles::ScratchDir() + "/alone.qual", false},
+      {"plain names", testsupport::WriteFile("pair.ace", text),
+       testsupport::WriteFile("pair.qual", ">Contig1.0\n7 7 7 7\n"), true},
+      {"a plain file named .gz", testsupport::WriteFile("run.gz.ace", text),
+       testsupport::WriteGzipFile("run.qual.gz", ">Contig1.0\n7 7 7 7\n"), true},
+      {"gzip data named without .gz", testsupport::WriteGzipFile("zipped.ace", text),
+       testsupport::WriteGzipFile("zipped.qual", ">Contig1.0\n7 7 7 7\n"), true},
+      {"a missing quality file", testsupport::WriteFile("alone.ace", text),
+       testsupport::ScratchDir() + "/alone.qual", false},
   };
   for (const auto& c : cases) {
     AceFile ace;
@@ -431,9 +432,9 @@ TEST(WholeFileReader, ReadAllOfTwoNamesReadsEachThroughTheGzipStream) {
     ASSERT_EQ(ace[0].mReads.size(), 2u) << c.what;
     const int value = c.qualOpens ? 7 : 0;
     EXPECT_EQ(ace[0].mReadQuality[0],
-              (SequenceQuality(handmade::MakeQuality({value, value, value, value}))))
+              (SequenceQuality(testsupport::MakeQuality({value, value, value, value}))))
         << c.what;
-    EXPECT_EQ(ace[0].mReadQuality[1], (SequenceQuality(handmade::MakeQuality({0, 0, 0, 0}))))
+    EXPECT_EQ(ace[0].mReadQuality[1], (SequenceQuality(testsupport::MakeQuality({0, 0, 0, 0}))))
         << c.what;
     EXPECT_EQ(ace[0].mReadTrimStart, (std::vector<int>{-1, -1})) << c.what;  // threshold 20
     EXPECT_EQ(ace[0].mTrimEnd, 6) << c.what;
@@ -442,8 +443,8 @@ TEST(WholeFileReader, ReadAllOfTwoNamesReadsEachThroughTheGzipStream) {
 
 TEST(WholeFileReader, CleanInitFromContigsRebuildsTheIndexAndStatistics) {
   AceFile ace;
-  ace.push_back(handmade::MakeContig("ACGTACGT", {{"a", 1, "ACGT"}, {"b", 3, "GTAC"}}));
-  ace.push_back(handmade::MakeContig("ACG", {{"b", 1, "ACG"}}));
+  ace.push_back(testsupport::MakeContig("ACGTACGT", {{"a", 1, "ACGT"}, {"b", 3, "GTAC"}}));
+  ace.push_back(testsupport::MakeContig("ACG", {{"b", 1, "ACG"}}));
   ace.CleanInitFromContigs();
   EXPECT_EQ(ace.mReadContigs.count("b"), 2u);
   EXPECT_EQ(ace[0].mReadIdxMap["b"], 1);
@@ -459,13 +460,13 @@ TEST(WholeFileReader, CleanInitFromContigsRebuildsTheIndexAndStatistics) {
 // a quality file that does not exist.
 TEST(WholeFileReader, RealAssemblerFilesEqualTheStreamingRoad) {
   const std::string projectQual =
-      testfiles::Fixture("bioperl/consed_project/test_project.fasta.screen.qual");
-  const std::string noQual = testfiles::ScratchDir() + "/no.qual";
-  for (const std::string& fixture : handmade::FixtureFiles()) {
-    const std::string plain = testfiles::Fixture(fixture);
+      testsupport::Fixture("bioperl/consed_project/test_project.fasta.screen.qual");
+  const std::string noQual = testsupport::ScratchDir() + "/no.qual";
+  for (const std::string& fixture : testsupport::FixtureFiles()) {
+    const std::string plain = testsupport::Fixture(fixture);
     std::string flat = fixture;
     for (char& ch : flat) ch = ch == '/' ? '_' : ch;
-    const std::string gzip = testfiles::WriteGzipFile(flat + ".gz", testfiles::ReadFile(plain));
+    const std::string gzip = testsupport::WriteGzipFile(flat + ".gz", testsupport::ReadFile(plain));
     const bool project = fixture.find("test_project") != std::string::npos;
     for (const std::string& path : {plain, gzip}) {
       StreamCapture errors(std::cerr);
@@ -502,9 +503,9 @@ TEST(WholeFileReader, RealAssemblerFilesEqualTheStreamingRoad) {
 // tail), and the contig trim at threshold 20.
 TEST(WholeFileReader, ConsedProjectWithItsQualityFile) {
   const std::string ace =
-      testfiles::Fixture("bioperl/consed_project/test_project.fasta.screen.ace.1");
+      testsupport::Fixture("bioperl/consed_project/test_project.fasta.screen.ace.1");
   const std::string qual =
-      testfiles::Fixture("bioperl/consed_project/test_project.fasta.screen.qual");
+      testsupport::Fixture("bioperl/consed_project/test_project.fasta.screen.qual");
   AceFile project;
   project.mReadTrimQuality = 20;
   project.mContigTrimQuality = 20;

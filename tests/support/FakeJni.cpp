@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 
+namespace testsupport {
 namespace {
 
 [[noreturn]] void Fail(const char* what) {
@@ -51,7 +52,7 @@ jstring FakeJni::Argument(const std::string& text) {
 }
 
 void FakeJni::CheckBalanced() const {
-  if (mHeldStrings != 0) Fail("string characters obtained and never released");
+  if (mAcquired != mReleased) Fail("string characters obtained and never released");
 }
 
 FakeJni& FakeJni::Of(JNIEnv* env) {
@@ -60,23 +61,27 @@ FakeJni& FakeJni::Of(JNIEnv* env) {
 
 const char* JNICALL FakeJni::GetStringUTFChars(JNIEnv* env, jstring text, jboolean* isCopy) {
   if (text == nullptr) Fail("GetStringUTFChars on a null string");
+  FakeJni& jni = Of(env);
+  if (jni.mRefuseChars) return nullptr;
   if (isCopy != nullptr) *isCopy = JNI_FALSE;
-  ++Of(env).mHeldStrings;
+  ++jni.mAcquired;
   return reinterpret_cast<const std::string*>(text)->c_str();
 }
 
 void JNICALL FakeJni::ReleaseStringUTFChars(JNIEnv* env, jstring text, const char* chars) {
   if (text == nullptr || chars != reinterpret_cast<const std::string*>(text)->c_str())
     Fail("ReleaseStringUTFChars with characters of another string");
-  if (--Of(env).mHeldStrings < 0) Fail("string characters released twice");
+  FakeJni& jni = Of(env);
+  if (++jni.mReleased > jni.mAcquired) Fail("string characters released twice");
 }
 
 jstring JNICALL FakeJni::NewStringUTF(JNIEnv* env, const char* bytes) {
   if (bytes == nullptr) Fail("NewStringUTF on null bytes");
   if (!IsModifiedUtf8(bytes)) Fail("NewStringUTF on bytes that are not modified UTF-8");
   FakeJni& jni = Of(env);
-  jni.mLastResult = bytes;
-  for (const char c : jni.mLastResult)
-    jni.mChecksum = jni.mChecksum * 31 + static_cast<unsigned char>(c);
-  return reinterpret_cast<jstring>(&jni.mLastResult);
+  std::string& result = jni.mCreated.emplace_back(bytes);
+  for (const char c : result) jni.mChecksum = jni.mChecksum * 31 + static_cast<unsigned char>(c);
+  return reinterpret_cast<jstring>(&result);
 }
+
+}  // namespace testsupport
