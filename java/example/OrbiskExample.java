@@ -9,6 +9,10 @@ import java.util.Locale;
  * number of wrongly oriented templates. Fields are separated by TABs, under a
  * header line that names them.
  *
+ * It fails loudly: a file that cannot be opened, a quality file that cannot be
+ * read, and a file that holds no contig (an empty file, a text that is not ACE)
+ * each end it with one line on standard error and exit status 1.
+ *
  * Usage: java -Djava.library.path=DIR OrbiskExample ACE [QUAL]
  */
 public final class OrbiskExample {
@@ -28,24 +32,54 @@ public final class OrbiskExample {
         String qualityPath = args.length == 2 ? args[1] : null;
 
         long ace = VRXJNI.new_Ace();
+        String failure;
         try {
-            if (VRXJNI.Ace_Open(ace, acePath) < 0) {
-                System.exit(1);
-            }
-            System.out.println(qualityPath == null ? COLUMNS : COLUMNS + QUALITY_COLUMNS);
-            int printed = 0;
-            boolean ended = false;
-            while (!ended) {
-                ended = VRXJNI.Ace_ReadContigBatch(ace) == -1;
-                if (qualityPath != null) {
-                    VRXJNI.Ace_GetReadQuality(ace, qualityPath);
-                }
-                printed = printReadContigs(ace, printed, ended, qualityPath != null);
-            }
-            VRXJNI.Ace_Close(ace);
+            failure = printContigs(ace, acePath, qualityPath);
         } finally {
             VRXJNI.delete_Ace(ace);
         }
+        if (failure != null) {
+            System.err.println("OrbiskExample: " + failure);
+            System.exit(1);
+        }
+    }
+
+    /** Prints every contig of the file; returns what went wrong, or null. */
+    private static String printContigs(long ace, String acePath, String qualityPath) {
+        if (VRXJNI.Ace_Open(ace, acePath) < 0) {
+            return "cannot open " + acePath + " as an ACE file";
+        }
+        int printed = 0;
+        boolean headerPrinted = false;
+        boolean ended = false;
+        while (!ended) {
+            ended = VRXJNI.Ace_ReadContigBatch(ace) == -1;
+            // -1: the file could not be read, and the arrays would hold placeholders.
+            if (qualityPath != null && VRXJNI.Ace_GetReadQuality(ace, qualityPath) < 0) {
+                return "cannot read the quality file " + qualityPath;
+            }
+            if (ended && printed == 0 && !holdsAContig(ace)) {
+                return acePath + " holds no contig: it is empty or not an ACE file";
+            }
+            if (!headerPrinted) {
+                System.out.println(qualityPath == null ? COLUMNS : COLUMNS + QUALITY_COLUMNS);
+                headerPrinted = true;
+            }
+            printed = printReadContigs(ace, printed, ended, qualityPath != null);
+        }
+        VRXJNI.Ace_Close(ace);
+        return null;
+    }
+
+    /** Whether any contig slot was filled from a CO record: it has a name or columns. */
+    private static boolean holdsAContig(long ace) {
+        for (int c = 0; c < VRXJNI.Ace_size(ace); c++) {
+            String name = VRXJNI.Ace_GetContigName(ace, c);
+            if ((name != null && !name.isEmpty()) || VRXJNI.Ace_GetContigSize(ace, c) > 0) {
+                return true;
+            }
+        }
+        return false;
     }
 
     /**

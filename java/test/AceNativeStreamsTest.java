@@ -61,6 +61,31 @@ class AceNativeStreamsTest {
         assertEquals("index\tname\tpadded_size\treads\n0\tContig1\t708\t2\n", run.out);
     }
 
+    @Test
+    void theExampleFailsLoudlyOnWhatItCannotUse() throws Exception {
+        String ace = TestFiles.fixture("jillion/fluSample.ace");
+        String missingQual = dir.resolve("missing.qual").toString();
+        String empty = TestFiles.write(dir, "empty.ace", "");
+        String fasta = TestFiles.write(dir, "reads.fasta", ">r1 a read\nACGTACGT\n>r2\nGGCC\n");
+        String[][] cases = {
+            {ace, missingQual, "cannot read the quality file " + missingQual},
+            {empty, null, empty + " holds no contig: it is empty or not an ACE file"},
+            {fasta, null, fasta + " holds no contig: it is empty or not an ACE file"},
+            {dir.resolve("missing.ace").toString(), null, "cannot open "},
+        };
+        for (String[] c : cases) {
+            ChildJvm run = c[1] == null ? ChildJvm.run("OrbiskExample", c[0])
+                                        : ChildJvm.run("OrbiskExample", c[0], c[1]);
+            assertEquals(1, run.exitCode, run.err);
+            assertEquals("", run.out, c[0]);
+            assertContains(run.err, "OrbiskExample: " + c[2]);
+            assertEquals(1, run.err.split("OrbiskExample: ", -1).length - 1, run.err);
+        }
+        ChildJvm run = ChildJvm.run("OrbiskExample", ace);
+        assertEquals(0, run.exitCode, run.err);
+        assertEquals(9, run.out.split("\n").length, run.out);  // the header and 8 contigs
+    }
+
     private static void assertContains(String text, String part) {
         assertTrue(text.contains(part), () -> "expected <" + part + "> in:\n" + text);
     }
