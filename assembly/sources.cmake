@@ -69,6 +69,9 @@ set(ORBISK_ASSEMBLY_SOURCES
   ${PROJECT_SOURCE_DIR}/assembly/output/TemplatePrintout.cpp
 )
 
+# The public header, which cmake --install installs.
+set(ORBISK_ASSEMBLY_PUBLIC_HEADERS ${PROJECT_SOURCE_DIR}/assembly/AceFile.h)
+
 # The folders of internal headers: private to the library, shared with the
 # white-box tests, fuzzers and benches.
 set(ORBISK_ASSEMBLY_INTERNAL_DIRS

@@ -9,6 +9,12 @@ set(ORBISK_BINDING_SOURCES
   ${PROJECT_SOURCE_DIR}/binding/strings/JavaStrings.cpp
 )
 
+# The public headers, which cmake --install installs.
+set(ORBISK_BINDING_PUBLIC_HEADERS
+  ${PROJECT_SOURCE_DIR}/binding/VRX.h
+  ${PROJECT_SOURCE_DIR}/binding/VRX_wrap.h
+)
+
 # The folders of internal headers: private to the library, shared with the
 # white-box tests and fuzzers.
 set(ORBISK_BINDING_INTERNAL_DIRS

@@ -46,6 +46,21 @@ else()
   list(APPEND ORBISK_TOOLKIT_SOURCES ${PROJECT_SOURCE_DIR}/toolkit/gzip/IsalInflaterAbsent.cpp)
 endif()
 
+# The public headers, which cmake --install installs.
+set(ORBISK_TOOLKIT_PUBLIC_HEADERS
+  ${PROJECT_SOURCE_DIR}/toolkit/CLibraryAdditions.h
+  ${PROJECT_SOURCE_DIR}/toolkit/ChainIndex.h
+  ${PROJECT_SOURCE_DIR}/toolkit/ChainedHashTable.h
+  ${PROJECT_SOURCE_DIR}/toolkit/FileUtils.h
+  ${PROJECT_SOURCE_DIR}/toolkit/GzipFileReader.h
+  ${PROJECT_SOURCE_DIR}/toolkit/HashedContainers.h
+  ${PROJECT_SOURCE_DIR}/toolkit/KeyedHash.h
+  ${PROJECT_SOURCE_DIR}/toolkit/ParseUtils.h
+  ${PROJECT_SOURCE_DIR}/toolkit/PrintUtils.h
+  ${PROJECT_SOURCE_DIR}/toolkit/Sequence.h
+  ${PROJECT_SOURCE_DIR}/toolkit/gzstream.h
+)
+
 # The folders of internal headers: private to the library, shared with the
 # white-box tests, fuzzers and benches.
 set(ORBISK_TOOLKIT_INTERNAL_DIRS

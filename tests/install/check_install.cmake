@@ -1,0 +1,32 @@
+# Installs the build into a fresh prefix, builds tests/install/CMakeLists.txt
+# (a separate project) against it and runs the program it builds:
+#
+#   cmake -DBUILD_DIR=... -DWORK_DIR=... -DGENERATOR=... -DEXAMPLE_SOURCE=...
+#         -DACE=... -P check_install.cmake
+#
+# The program's output is printed, for the test's pass expression.
+foreach(variable BUILD_DIR WORK_DIR GENERATOR EXAMPLE_SOURCE ACE)
+  if(NOT DEFINED ${variable})
+    message(FATAL_ERROR "${variable} is not set")
+  endif()
+endforeach()
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${ARGN}\nfailed (${result}):\n${out}\n${err}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+set(prefix ${WORK_DIR}/prefix)
+run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+run(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR} -B ${WORK_DIR}/caller -G ${GENERATOR}
+    -DCMAKE_PREFIX_PATH=${prefix} -DEXAMPLE_SOURCE=${EXAMPLE_SOURCE})
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/caller)
+execute_process(COMMAND ${WORK_DIR}/caller/caller ${ACE} ${WORK_DIR}/written.ace
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}")
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the installed example exited with ${result}:\n${err}")
+endif()
