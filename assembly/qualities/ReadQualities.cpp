@@ -140,11 +140,17 @@ void AceFile::SizeReadQualities(int first, int end) {
 }
 
 void AceFile::AttachReadQuality(const SequenceQuality& quality) {
-  const auto range = mReadContigs.equal_range(quality.mName);
+  AttachToIndexedReads(*this, quality);
+}
+
+std::size_t AttachToIndexedReads(AceFile& ace, const SequenceQuality& quality) {
+  std::size_t entries = 0;
+  const auto range = ace.mReadContigs.equal_range(quality.mName);
   for (auto entry = range.first; entry != range.second; ++entry) {
+    ++entries;
     const int c = entry->second;
-    if (c < 0 || c >= size()) continue;
-    Contig& contig = (*this)[c];
+    if (c < 0 || c >= ace.size()) continue;
+    Contig& contig = ace[c];
 
     const auto found = contig.mReadIdxMap.find(quality.mName);
     if (found == contig.mReadIdxMap.end()) continue;
@@ -154,6 +160,7 @@ void AceFile::AttachReadQuality(const SequenceQuality& quality) {
     FillReadRecord(contig, j, quality.mName, quality.mDescription, quality.data(), quality.size(),
                    *target);
   }
+  return entries;
 }
 
 int AttachCachedQualities(AceFile& ace, const QualityRecordCache& cache, int first, int end) {

@@ -8,20 +8,28 @@
 // however many reads and records share it.
 #pragma once
 
+#include <cstddef>
+
 #include "AceFile.h"
 #include "HashedContainers.h"
+
+// qualities/ReadQualities.cpp: AceFile::AttachReadQuality, which also
+// returns the number of index entries of the record's name that it walked.
+std::size_t AttachToIndexedReads(AceFile& ace, const SequenceQuality& record);
 
 class ReadRecordAttaching {
  public:
   explicit ReadRecordAttaching(AceFile& ace) : mAce(ace) {}
 
   void Attach(const SequenceQuality& record) {
-    // A record without values fills nothing, so it settles nothing either.
-    if (!record.empty() && !mSettledNames.insert(record.mName).second) return;
-    mAce.AttachReadQuality(record);
+    if (!mSettledNames.empty() && mSettledNames.count(record.mName) != 0) return;
+    const std::size_t entries = AttachToIndexedReads(mAce, record);
+    // A record without values fills nothing, so it settles nothing either;
+    // and only a name with several index entries costs a walk worth sparing.
+    if (!record.empty() && entries > 1) mSettledNames.insert(record.mName);
   }
 
  private:
   AceFile& mAce;
-  StringSet mSettledNames;  // names whose first record with values has come
+  StringSet mSettledNames;  // repeated names whose first record with values has come
 };

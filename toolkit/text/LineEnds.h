@@ -8,6 +8,6 @@
 // characters up to a line feed, which is taken and not stored. A carriage
 // return right before the line feed is part of the line end and is not
 // stored either, so CRLF files read as LF files do; a carriage return
-// anywhere else is an ordinary character. Returns the length of the text
-// stored, up to its first NUL.
-std::size_t ReadLineIntoBuffer(std::istream& is);
+// anywhere else is an ordinary character. The line's text runs up to the
+// first NUL in readbuf.
+void ReadLineIntoBuffer(std::istream& is);
