@@ -42,6 +42,22 @@ constexpr std::size_t kMaxContigs = 16;
   std::abort();
 }
 
+// A split sizes each piece to the columns its reads span, wherever they lie:
+// reads far from column 0 are split as long as they lie near each other.
+bool SpanBounded(const Contig& contig) {
+  if (contig.size() > kMaxColumns) return false;
+  std::int64_t first = 0;
+  std::int64_t last = 0;
+  const std::size_t reads = std::min(contig.mReads.size(), contig.mAlignStart.size());
+  for (std::size_t r = 0; r < reads; ++r) {
+    const std::int64_t start = contig.mAlignStart[r];
+    const std::int64_t end = start + static_cast<std::int64_t>(contig.mReads[r].size());
+    first = r == 0 ? start : std::min(first, start);
+    last = r == 0 ? end : std::max(last, end);
+  }
+  return last - first <= kMaxColumns;
+}
+
 bool HasNul(const Contig& contig) {
   return std::find(contig.begin(), contig.end(), '\0') != contig.end();
 }
@@ -302,7 +318,7 @@ class Editor {
   void Split() {
     if (mPieces.size() + 2 > kMaxContigs) return;
     Piece& piece = Pick();
-    if (!Bounded(piece.contig)) return;
+    if (!SpanBounded(piece.contig)) return;
     const std::size_t reads = piece.contig.mReads.size();
     const int a = Column(piece.contig);
     Piece middle{Contig(), piece.stage, false};
@@ -324,7 +340,7 @@ class Editor {
   void MoveAndDrop() {
     if (mPieces.size() + 1 > kMaxContigs) return;
     Piece& piece = Pick();
-    if (!Bounded(piece.contig)) return;
+    if (!SpanBounded(piece.contig)) return;
     std::vector<std::string> remove = SomeNames(piece.contig);
     std::vector<std::string> move = SomeNames(piece.contig);
     Piece added{Contig(), piece.stage, false};

@@ -1,17 +1,29 @@
 // Shifting all align starts so that the smallest takes a given value.
+#include <algorithm>
 #include <cstdint>
 
 #include "AceFile.h"
 #include "ReadOffsets.h"
 #include "SaturatedInt.h"
 
+namespace {
+
+// What a contig without reads reports as its smallest start.
+constexpr int kNoReadsMinStart = 99999999;
+
+}  // namespace
+
+// The smallest start is the smallest of the reads, however far from column 0
+// they lie: a fixed ceiling would leave a read beyond it unshifted, and the
+// consensus sized from it millions of columns long. The largest is counted
+// from 0, so it never reports below 0.
 void Contig::FixupAlignStarts(int newMin, int& minStart, int& maxStart) {
-  minStart = 99999999;
-  maxStart = 0;
   const int reads = readplacement::ReadsWithPlacement(*this);
+  minStart = reads > 0 ? mAlignStart[0] : kNoReadsMinStart;
+  maxStart = 0;
   for (int r = 0; r < reads; ++r) {
-    if (mAlignStart[r] < minStart) minStart = mAlignStart[r];
-    if (mAlignStart[r] > maxStart) maxStart = mAlignStart[r];
+    minStart = std::min(minStart, mAlignStart[r]);
+    maxStart = std::max(maxStart, mAlignStart[r]);
   }
   mMinAlignStart = minStart;
   mMaxAlignStart = maxStart;

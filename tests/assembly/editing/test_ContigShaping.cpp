@@ -44,6 +44,9 @@ TEST(FixupAlignStarts, TheSmallestStartTakesNewMin) {
       {{5, 3, 9}, 1, {3, 1, 7}, 3, 9},
       {{-4, -7}, 0, {3, 0}, -7, 0},  // the largest never reports below 0
       {{}, 0, {}, 99999999, 0},
+      // Reads beyond 99,999,999 shift too: the smallest is the reads' own.
+      {{150000005, 150000000}, 0, {5, 0}, 150000000, 150000005},
+      {{100000000}, 1, {1}, 100000000, 100000000},
       // Shifts that would leave the int range stop at its ends.
       {{INT_MIN, 10}, 0, {0, INT_MAX}, INT_MIN, 10},
   };

@@ -1,14 +1,20 @@
 // Change points, read sets, splitting a contig, moving reads into a new
 // contig, and removing tails.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AceFile.h"
@@ -313,6 +319,28 @@ TEST(SplitContig, WithNothingToMoveOnlyRenames) {
   EXPECT_TRUE(emptyMiddle.mName.empty());
   EXPECT_TRUE(emptyRight.mName.empty());
   EXPECT_EQ(all.mReads.size(), 4u);
+}
+
+// A read far beyond column 0 moves into a piece as long as the read, whatever
+// its column: the piece's starts shift by the read's own start.
+TEST(SplitContig, AReadFarFromColumnZeroMakesAPieceOfItsOwnLength) {
+  const string text =
+      "AS 1 1\n\nCO c1 10 1 1 U\nACGTACGTAC\n\nBQ\n20 20 20 20 20 20 20 20 20 20\n\n"
+      "AF far U 150000000\nBS 1 10 far\n\nRD far 10 0 0\nACGTACGTAC\n\nQA 1 10 1 10\nDS \n\n";
+  AceFile ace;
+  std::istringstream in(text);
+  ace.Read(in);
+  ace.BuildReadHash();
+  ASSERT_EQ(ace.size(), 1);
+  Contig middle, right;
+  StreamCapture out(std::cout);
+  StreamCapture err(std::cerr);
+  ace[0].SplitContig(2, 5, middle, right);
+  ASSERT_EQ(right.mReads.size(), 1u);
+  EXPECT_EQ(right.mAlignStart, vector<int>{0});
+  EXPECT_EQ(right.mMinAlignStart, 150000000);
+  EXPECT_EQ(right.size(), 9);  // the read's first base lies in column -1
+  EXPECT_TRUE(ace[0].mReads.empty());
 }
 
 // ---- Tails ---------------------------------------------------------------------------
