@@ -584,3 +584,52 @@ TEST(DebugCopy, ASymbolicLinkInThePlaceOfTheFileIsNotFollowed) {
   EXPECT_EQ(testfiles::ReadFile("target"), "keep");
   EXPECT_TRUE(std::filesystem::is_symlink("pzqtest/cR"));
 }
+
+namespace {
+
+// Runs `body` in a child process: true when the child ends, with status 0,
+// within `seconds`; a child still running then is killed.
+template <class Body>
+bool EndsWithin(int seconds, Body body) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    body();
+    ::_exit(0);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  int status = 0;
+  while (::waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+// Only a regular file of one link takes the copy: a FIFO, with or without a
+// reader, and a hard link to another file are left as they are, and the split
+// does not wait for them.
+TEST(DebugCopy, AFifoOrAHardLinkInThePlaceOfTheFileIsLeftAlone) {
+  InFolder here("debug-copy-special");
+  std::filesystem::create_directories("pzqtest");
+  ASSERT_EQ(::mkfifo("pzqtest/cR", 0664), 0);
+  EXPECT_TRUE(EndsWithin(10, [] { SplitInto("cR"); })) << "the split waited for a reader";
+
+  const int reader = ::open("pzqtest/cR", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  SplitInto("cR");
+  char byte = 0;
+  EXPECT_LE(::read(reader, &byte, 1), 0) << "the copy went into the FIFO";
+  ::close(reader);
+
+  std::ofstream("target") << "keep";
+  ASSERT_EQ(::link("target", "pzqtest/cM"), 0);
+  SplitInto("cM");
+  EXPECT_EQ(testfiles::ReadFile("target"), "keep");
+  EXPECT_EQ(testfiles::ReadFile("pzqtest/cM"), "keep");
+}
