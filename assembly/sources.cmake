@@ -53,6 +53,7 @@ set(ORBISK_ASSEMBLY_SOURCES
   ${PROJECT_SOURCE_DIR}/assembly/editing/ContigSplitting.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/DebugCopy.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/MultiSplit.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/editing/NamedReads.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/PadTailTrim.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ReadAppending.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ReadCopying.cpp

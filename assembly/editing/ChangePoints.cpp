@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "AceFile.h"
+#include "NamedReads.h"
 #include "ReadArrays.h"
 #include "ReadColumns.h"
 
@@ -13,15 +15,14 @@ void Contig::FindConsensusChangePoints(std::vector<std::string>& names, int& fir
   std::int64_t low = size();
   std::int64_t high = 0;
   for (const std::string& name : names) {
-    const auto entry = mReadIdxMap.find(name);
-    // An index entry that names no placed read counts as no entry.
-    if (entry == mReadIdxMap.end() ||
-        !readarrays::HasEntries(*this, entry->second, readarrays::kAlignStart)) {
+    // An index entry that names no placed read of that name counts as none.
+    const std::optional<std::size_t> read = editing::IndexedRead(*this, name);
+    if (!read || !readarrays::HasEntries(*this, static_cast<int>(*read), readarrays::kAlignStart)) {
       std::cerr << "ERROR: mReadIdxMap does not contain " << name << std::endl;
       continue;
     }
-    low = std::min(low, editing::FirstColumn(*this, entry->second));
-    high = std::max(high, editing::LastColumn(*this, entry->second));
+    low = std::min(low, editing::FirstColumn(*this, static_cast<int>(*read)));
+    high = std::max(high, editing::LastColumn(*this, static_cast<int>(*read)));
   }
   const std::int64_t lastColumn = static_cast<std::int64_t>(size()) - 1;
   first = static_cast<int>(std::min(std::max<std::int64_t>(low, 0), lastColumn));

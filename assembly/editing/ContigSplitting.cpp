@@ -7,6 +7,7 @@
 #include "AceFile.h"
 #include "BatchRemoval.h"
 #include "DebugCopy.h"
+#include "NamedReads.h"
 #include "ReadColumns.h"
 
 namespace {
@@ -23,14 +24,15 @@ bool IsItself(const Contig& contig, const Contig& newContig) {
 // The named reads copied into newContig, whose smallest align start becomes
 // 0 (its leftmost read starts one column before the new consensus), and the
 // consensus resized to reach the last read column, `end`. Returns the names
-// that were copied: a name the read-name index lacks is not copied, and is
-// not removed afterwards either (once the first removal rebuilt the index it
-// would be found there, and the read would be lost to both contigs).
+// that were copied: a name the read-name index lacks, or gives a stale entry
+// for, is not copied, and is not removed afterwards either (once the first
+// removal rebuilt the index it would be found there, and the read would be
+// lost to both contigs).
 std::vector<std::string> TakeReads(Contig& contig, const std::vector<std::string>& names,
                                    Contig& newContig, int& end) {
   std::vector<std::string> copied;
   for (const std::string& name : names) {
-    if (contig.mReadIdxMap.find(name) != contig.mReadIdxMap.end()) copied.push_back(name);
+    if (editing::IndexedRead(contig, name)) copied.push_back(name);
     contig.CopyRead(newContig, name);
   }
   int minStart = 0;

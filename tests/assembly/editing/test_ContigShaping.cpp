@@ -227,7 +227,9 @@ TEST(MergeContigRight, TheOtherReadsLandAtTheOffsetAndOnlyColumnsFromThereAreRec
   EXPECT_EQ(c.mNumPaddedBases, 110);
   EXPECT_EQ(c.mNumReads, 3);
   EXPECT_EQ(c.mNumBaseSeqs, static_cast<int>(c.mBaseSegments.size()));
-  EXPECT_EQ(readarrays::FirstDisagreement(c, readarrays::Stage::kComplete), "");
+  // Neither contig had QA lines, and the copied reads get none either.
+  EXPECT_TRUE(c.mQALines.empty());
+  EXPECT_EQ(readarrays::FirstDisagreement(c, readarrays::Stage::kAsRead), "");
   EXPECT_EQ(other.mReads.size(), 2u);  // the other contig keeps its reads
 }
 

@@ -22,6 +22,7 @@
 #include "DebugCopy.h"
 #include "GoodMates.h"
 #include "HandMadeContig.h"
+#include "NamedReads.h"
 #include "OutputCapture.h"
 #include "RandomContig.h"
 #include "ReadArrays.h"
@@ -389,7 +390,7 @@ void PlainSplitContigRight(Contig& c, vector<string> names, Contig& piece) {
   c.FindConsensusChangePoints(names, first, last);
   vector<string> copied;
   for (const string& name : names) {
-    if (c.mReadIdxMap.find(name) != c.mReadIdxMap.end()) copied.push_back(name);
+    if (editing::IndexedRead(c, name)) copied.push_back(name);
     c.CopyRead(piece, name);
   }
   piece.FixupAlignStarts(0, minStart, maxStart);
@@ -632,4 +633,25 @@ TEST(DebugCopy, AFifoOrAHardLinkInThePlaceOfTheFileIsLeftAlone) {
   SplitInto("cM");
   EXPECT_EQ(testfiles::ReadFile("target"), "keep");
   EXPECT_EQ(testfiles::ReadFile("pzqtest/cM"), "keep");
+}
+
+// ---- QA lines of the pieces -------------------------------------------------------------
+
+// A moved read takes its QA line along; a read that had none gets none, so
+// the piece is written with the default QA lines rather than empty ones.
+TEST(SplitContigRight, PiecesCarryTheQALinesTheContigHad) {
+  const Contig none = SplitInto("cR");
+  EXPECT_TRUE(none.mQALines.empty());
+  const string text = AceText(none);
+  EXPECT_NE(text.find("\nQA 1 14 1 14\nDS "), string::npos) << text;
+  EXPECT_NE(text.find("\nQA 1 9 1 9\nDS "), string::npos) << text;
+
+  Contig c = ThirtyColumns();
+  c.mQALines = {"QA 1 10 1 10", "QA 2 9 2 9", "QA 3 14 3 14", "QA 2 9 2 9"};
+  Contig piece;
+  vector<string> names{"r2", "r3"};
+  StreamCapture out(std::cout);
+  c.SplitContigRight(names, piece);
+  EXPECT_EQ(piece.mQALines, (vector<string>{"QA 3 14 3 14", "QA 2 9 2 9"}));
+  EXPECT_EQ(c.mQALines, (vector<string>{"QA 1 10 1 10", "QA 2 9 2 9"}));
 }
