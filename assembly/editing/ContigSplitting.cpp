@@ -102,6 +102,13 @@ void Contig::SplitContigRight(std::vector<std::string>& remove, std::vector<std:
 
 void Contig::SplitContig(int a, int b, Contig& middle, Contig& right) {
   if (IsItself(*this, middle) || IsItself(*this, right)) return;
+  // One contig cannot take both pieces: the middle reads would land among the
+  // right ones, at the columns of the right piece.
+  if (&middle == &right) {
+    std::cerr << "ERROR: SplitContig: the middle and right pieces of " << mName
+              << " are one contig." << std::endl;
+    return;
+  }
   std::vector<std::string> left;
   std::vector<std::string> inMiddle;
   std::vector<std::string> inRight;

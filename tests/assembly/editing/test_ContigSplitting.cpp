@@ -322,6 +322,20 @@ TEST(SplitContig, WithNothingToMoveOnlyRenames) {
   EXPECT_EQ(all.mReads.size(), 4u);
 }
 
+TEST(SplitContig, OneContigAsBothPiecesIsRefused) {
+  Contig c = ThirtyColumns();
+  c.mName = "c7";
+  const Contig before = c;
+  Contig piece;
+  StreamCapture out(std::cout);
+  StreamCapture err(std::cerr);
+  c.SplitContig(10, 17, piece, piece);
+  EXPECT_EQ(err.Text(), "ERROR: SplitContig: the middle and right pieces of c7 are one contig.\n");
+  EXPECT_EQ(out.Text(), "");
+  EXPECT_EQ(contigcompare::FirstDifference(c, before), "");
+  EXPECT_EQ(contigcompare::FirstDifference(piece, Contig()), "");
+}
+
 // A read far beyond column 0 moves into a piece as long as the read, whatever
 // its column: the piece's starts shift by the read's own start.
 TEST(SplitContig, AReadFarFromColumnZeroMakesAPieceOfItsOwnLength) {
