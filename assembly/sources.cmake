@@ -57,6 +57,7 @@ set(ORBISK_ASSEMBLY_SOURCES
   ${PROJECT_SOURCE_DIR}/assembly/editing/PadTailTrim.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ReadAppending.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ReadCopying.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/editing/ReadMoving.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ReadRemoval.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ReadSets.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ReverseComplement.cpp

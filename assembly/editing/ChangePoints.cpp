@@ -1,4 +1,6 @@
 // The consensus columns that a list of reads covers.
+#include "ChangePoints.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
@@ -11,9 +13,27 @@
 #include "ReadArrays.h"
 #include "ReadColumns.h"
 
-void Contig::FindConsensusChangePoints(std::vector<std::string>& names, int& first, int& last) {
-  std::int64_t low = size();
+namespace editing {
+
+ChangedColumns ChangePoints(const Contig& contig, const std::vector<std::size_t>& reads) {
+  std::int64_t low = contig.size();
   std::int64_t high = 0;
+  for (const std::size_t r : reads) {
+    const int read = static_cast<int>(r);
+    if (!readarrays::HasEntries(contig, read, readarrays::kAlignStart)) continue;
+    low = std::min(low, FirstColumn(contig, read));
+    high = std::max(high, LastColumn(contig, read));
+  }
+  const std::int64_t lastColumn = static_cast<std::int64_t>(contig.size()) - 1;
+  return {static_cast<int>(std::min(std::max<std::int64_t>(low, 0), lastColumn)),
+          static_cast<int>(std::min(std::max<std::int64_t>(high, 0), lastColumn))};
+}
+
+}  // namespace editing
+
+void Contig::FindConsensusChangePoints(std::vector<std::string>& names, int& first, int& last) {
+  editing::WarnAmbiguousNames(*this, names);
+  std::vector<std::size_t> reads;
   for (const std::string& name : names) {
     // An index entry that names no placed read of that name counts as none.
     const std::optional<std::size_t> read = editing::IndexedRead(*this, name);
@@ -21,10 +41,9 @@ void Contig::FindConsensusChangePoints(std::vector<std::string>& names, int& fir
       std::cerr << "ERROR: mReadIdxMap does not contain " << name << std::endl;
       continue;
     }
-    low = std::min(low, editing::FirstColumn(*this, static_cast<int>(*read)));
-    high = std::max(high, editing::LastColumn(*this, static_cast<int>(*read)));
+    reads.push_back(*read);
   }
-  const std::int64_t lastColumn = static_cast<std::int64_t>(size()) - 1;
-  first = static_cast<int>(std::min(std::max<std::int64_t>(low, 0), lastColumn));
-  last = static_cast<int>(std::min(std::max<std::int64_t>(high, 0), lastColumn));
+  const editing::ChangedColumns columns = editing::ChangePoints(*this, reads);
+  first = columns.first;
+  last = columns.last;
 }

@@ -1,6 +1,10 @@
 // Reads that a caller names.
 #include "NamedReads.h"
 
+#include <iostream>
+#include <string_view>
+#include <unordered_map>
+
 namespace editing {
 
 std::optional<std::size_t> IndexedRead(const Contig& contig, const std::string& name) {
@@ -9,6 +13,34 @@ std::optional<std::size_t> IndexedRead(const Contig& contig, const std::string& 
   const auto read = static_cast<std::size_t>(entry->second);
   if (read >= contig.mReads.size() || contig.mReads[read].mName != name) return std::nullopt;
   return read;
+}
+
+std::vector<std::size_t> ReadsNamed(const Contig& contig, const std::string& name) {
+  std::vector<std::size_t> reads;
+  for (std::size_t j = 0; j < contig.mReads.size(); ++j)
+    if (contig.mReads[j].mName == name) reads.push_back(j);
+  return reads;
+}
+
+void WarnAmbiguousName(const Contig& contig, const std::string& name, std::size_t carriers) {
+  std::cerr << "WARNING: " << name << " names " << carriers << " reads of " << contig.mName
+            << "; each mention takes the last one left." << std::endl;
+}
+
+void WarnAmbiguousNames(const Contig& contig, const std::vector<std::string>& names) {
+  // Reads per named name, counted in one pass over the reads.
+  std::unordered_map<std::string_view, std::size_t> carriers;
+  for (const std::string& name : names) carriers.try_emplace(name, 0);
+  for (const Sequence& read : contig.mReads) {
+    const auto found = carriers.find(read.mName);
+    if (found != carriers.end()) ++found->second;
+  }
+  for (const std::string& name : names) {
+    std::size_t& count = carriers.find(name)->second;
+    if (count < 2) continue;
+    WarnAmbiguousName(contig, name, count);
+    count = 0;  // warned once
+  }
 }
 
 }  // namespace editing

@@ -251,3 +251,33 @@ TEST(MergeContigRight, WithItselfChangesNothing) {
   EXPECT_EQ(err.Text(), "ERROR: MergeContigRight: Contig1 cannot be merged into itself.\n");
   EXPECT_EQ(contigcompare::FirstDifference(c, before), "");
 }
+
+// Every read of the other contig is copied, whatever its name: two reads of
+// one name, and a read the index never held. Where names repeat, the index
+// and template maps are those a rebuild from the merged reads gives.
+TEST(MergeContigRight, EveryReadOfTheOtherIsCopiedWhateverItsName) {
+  Contig c = Placed("GGGG", {{"own", 1, "GGGG", 'U', "TEMPLATE: t0 "}}, 30);
+  Contig other = Placed(
+      "ACGTAC",
+      {{"d", 1, "ACG", 'U', "TEMPLATE: ta "}, {"d", 4, "TAC", 'C', "TEMPLATE: tb DIRECTION: rev"}},
+      30);
+  SequenceVector appended;
+  appended.push_back(handmade::MakeSequence("AC", "new"));
+  vector<int> starts{5};
+  other.AddReadsNoBS(appended, starts);
+  StreamCapture out(std::cout);
+  StreamCapture err(std::cerr);
+  c.MergeContigRight(other, 10);
+  EXPECT_EQ(out.Text().find("Can't move"), string::npos);
+  EXPECT_EQ(handmade::ReadNames(c), (vector<string>{"own", "d", "d", "new"}));
+  EXPECT_EQ(c.mAlignStart, (vector<int>{1, 11, 14, 15}));
+  EXPECT_EQ(testseq::Bases(c.mReads[1]), "ACG");
+  EXPECT_EQ(testseq::Bases(c.mReads[2]), "TAC");
+  Contig rebuilt = c;
+  rebuilt.RebuildTemplateInfo();
+  EXPECT_EQ(contigcompare::FirstDifference(c, rebuilt), "");
+  const auto [first, last] = c.mTemplateReads.equal_range("ta");
+  ASSERT_NE(first, last);
+  EXPECT_EQ(first->second, 1);
+  EXPECT_EQ(c.mReadDirection[2], 1);
+}

@@ -124,15 +124,19 @@ TEST(RemoveRead, NamesTheIndexCannotPlaceChangeNothing) {
   }
 }
 
+// The name is ambiguous while two reads carry it: a warning line says so.
 TEST(RemoveRead, OfTwoReadsOfOneNameTheIndexedOneGoes) {
   Contig c = MakeContig("ACGTACGT", {{"dup", 1, "AC"}, {"x", 2, "CG"}, {"dup", 3, "GT"}});
+  c.mName = "c";
   c.RebuildTemplateInfo();
   ASSERT_EQ(IndexOf(c, "dup"), 2);
+  StreamCapture err(std::cerr);
   c.RemoveRead("dup");
   EXPECT_EQ(c.mAlignStart, (vector<int>{1, 2}));
   EXPECT_EQ(IndexOf(c, "dup"), 0);  // now the other one
   c.RemoveRead("dup");
   EXPECT_EQ(ReadNames(c), (vector<string>{"x"}));
+  EXPECT_EQ(err.Text(), "WARNING: dup names 2 reads of c; each mention takes the last one left.\n");
 }
 
 // Removing a list of reads in one pass ends exactly where removing them one by
