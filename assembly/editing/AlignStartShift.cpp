@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
+#include "EditingSteps.h"
 #include "ReadOffsets.h"
 #include "SaturatedInt.h"
 
@@ -17,16 +19,22 @@ constexpr int kNoReadsMinStart = 99999999;
 // they lie: a fixed ceiling would leave a read beyond it unshifted, and the
 // consensus sized from it millions of columns long. The largest is counted
 // from 0, so it never reports below 0.
-void Contig::FixupAlignStarts(int newMin, int& minStart, int& maxStart) {
-  const int reads = readplacement::ReadsWithPlacement(*this);
-  minStart = reads > 0 ? mAlignStart[0] : kNoReadsMinStart;
+void editing::ShiftAlignStarts(Contig& contig, int newMin, int& minStart, int& maxStart) {
+  const int reads = readplacement::ReadsWithPlacement(contig);
+  minStart = reads > 0 ? contig.mAlignStart[0] : kNoReadsMinStart;
   maxStart = 0;
   for (int r = 0; r < reads; ++r) {
-    minStart = std::min(minStart, mAlignStart[r]);
-    maxStart = std::max(maxStart, mAlignStart[r]);
+    minStart = std::min(minStart, contig.mAlignStart[r]);
+    maxStart = std::max(maxStart, contig.mAlignStart[r]);
   }
-  mMinAlignStart = minStart;
-  mMaxAlignStart = maxStart;
+  contig.mMinAlignStart = minStart;
+  contig.mMaxAlignStart = maxStart;
   const std::int64_t shift = static_cast<std::int64_t>(newMin) - minStart;
-  for (int r = 0; r < reads; ++r) mAlignStart[r] = SaturatedInt(mAlignStart[r] + shift);
+  for (int r = 0; r < reads; ++r)
+    contig.mAlignStart[r] = SaturatedInt(contig.mAlignStart[r] + shift);
+}
+
+void Contig::FixupAlignStarts(int newMin, int& minStart, int& maxStart) {
+  RunGuarded("FixupAlignStarts",
+             [&] { editing::ShiftAlignStarts(*this, newMin, minStart, maxStart); });
 }

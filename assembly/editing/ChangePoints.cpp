@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "NamedReads.h"
 #include "ReadArrays.h"
@@ -31,19 +32,30 @@ ChangedColumns ChangePoints(const Contig& contig, const std::vector<std::size_t>
 
 }  // namespace editing
 
-void Contig::FindConsensusChangePoints(std::vector<std::string>& names, int& first, int& last) {
-  editing::WarnAmbiguousNames(*this, names);
+namespace {
+
+// The columns of the named reads, each name as the index gives it.
+void FindChangePoints(const Contig& contig, const std::vector<std::string>& names, int& first,
+                      int& last) {
+  editing::WarnAmbiguousNames(contig, names);
   std::vector<std::size_t> reads;
   for (const std::string& name : names) {
     // An index entry that names no placed read of that name counts as none.
-    const std::optional<std::size_t> read = editing::IndexedRead(*this, name);
-    if (!read || !readarrays::HasEntries(*this, static_cast<int>(*read), readarrays::kAlignStart)) {
+    const std::optional<std::size_t> read = editing::IndexedRead(contig, name);
+    if (!read ||
+        !readarrays::HasEntries(contig, static_cast<int>(*read), readarrays::kAlignStart)) {
       std::cerr << "ERROR: mReadIdxMap does not contain " << name << std::endl;
       continue;
     }
     reads.push_back(*read);
   }
-  const editing::ChangedColumns columns = editing::ChangePoints(*this, reads);
+  const editing::ChangedColumns columns = editing::ChangePoints(contig, reads);
   first = columns.first;
   last = columns.last;
+}
+
+}  // namespace
+
+void Contig::FindConsensusChangePoints(std::vector<std::string>& names, int& first, int& last) {
+  RunGuarded("FindConsensusChangePoints", [&] { FindChangePoints(*this, names, first, last); });
 }

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "BatchRemoval.h"
 #include "ChangePoints.h"
 #include "DebugCopy.h"
+#include "EditingSteps.h"
 #include "NamedReads.h"
 #include "ReadArrays.h"
 #include "ReadMoving.h"
@@ -37,7 +39,7 @@ void SetCounts(Contig& contig) {
 void RecomputeFrom(Contig& contig, int from) {
   if (contig.size() > 0) {
     contig.ComputeConsensus(from, contig.size() - 1);
-    contig.TrimPadTail();
+    editing::TrimPadTail(contig);
   }
   contig.ComputeSyntheticBS();
 }
@@ -86,58 +88,78 @@ std::vector<std::size_t> AfterRemovalOf(const std::vector<std::size_t>& reads,
   return moved;
 }
 
-}  // namespace
-
-void Contig::SplitContigRight(std::vector<std::string>& names, Contig& newContig) {
-  if (IsItself(*this, newContig)) return;
-  editing::WarnAmbiguousNames(*this, names);
-  ReportUnplacedNames(*this, names);
-  MoveIntoNewContig(*this, editing::MentionedReads(*this, names), newContig);
+// The named reads move into newContig; an absent name is reported by the
+// change-point search and the copy alike, and stays out of both contigs'
+// changes.
+void MoveNamedReads(Contig& contig, const std::vector<std::string>& names, Contig& newContig) {
+  if (IsItself(contig, newContig)) return;
+  editing::WarnAmbiguousNames(contig, names);
+  ReportUnplacedNames(contig, names);
+  MoveIntoNewContig(contig, editing::MentionedReads(contig, names), newContig);
 }
 
-void Contig::SplitContigRight(std::vector<std::string>& remove, std::vector<std::string>& move,
-                              int from, int, Contig& newContig) {
-  if (IsItself(*this, newContig)) return;
+// The reads of `move` go into newContig, named the contig name followed by
+// "A"; those of `remove` are dropped.
+void MoveAndDropNamedReads(Contig& contig, const std::vector<std::string>& remove,
+                           const std::vector<std::string>& move, int from, Contig& newContig) {
+  if (IsItself(contig, newContig)) return;
   std::vector<std::string> named = move;
   named.insert(named.end(), remove.begin(), remove.end());
-  editing::WarnAmbiguousNames(*this, named);
-  const std::vector<std::size_t> reads = editing::MentionedReads(*this, move);
+  editing::WarnAmbiguousNames(contig, named);
+  const std::vector<std::size_t> reads = editing::MentionedReads(contig, move);
   int end = 0;
-  Contig piece = editing::StartPiece(*this, reads, newContig, end);
-  piece.mName = mName + "A";
+  Contig piece = editing::StartPiece(contig, reads, newContig, end);
+  piece.mName = contig.mName + "A";
   std::cout << "newRight=" << end << std::endl;
   piece.ComputeConsensus(0, end);
   SetCounts(piece);
   piece.ComputeSyntheticBS();
 
   // The reads to drop are found among those the moves leave.
-  std::vector<bool> erased = editing::Marks(*this, reads);
-  const std::size_t count = reads.size() + editing::MarkRemovals(*this, remove, erased, false);
-  editing::TakeOut(*this, erased, count, piece, newContig);
-  SetCounts(*this);
-  RecomputeFrom(*this, from);
+  std::vector<bool> erased = editing::Marks(contig, reads);
+  const std::size_t count = reads.size() + editing::MarkRemovals(contig, remove, erased, false);
+  editing::TakeOut(contig, erased, count, piece, newContig);
+  SetCounts(contig);
+  RecomputeFrom(contig, from);
 }
 
-void Contig::SplitContig(int a, int b, Contig& middle, Contig& right) {
-  if (IsItself(*this, middle) || IsItself(*this, right)) return;
+}  // namespace
+
+void editing::SplitContig(Contig& contig, int a, int b, Contig& middle, Contig& right) {
+  if (IsItself(contig, middle) || IsItself(contig, right)) return;
   // One contig cannot take both pieces: the middle reads would land among the
   // right ones, at the columns of the right piece.
   if (&middle == &right) {
-    std::cerr << "ERROR: SplitContig: the middle and right pieces of " << mName
+    std::cerr << "ERROR: SplitContig: the middle and right pieces of " << contig.mName
               << " are one contig." << std::endl;
     return;
   }
-  const editing::ReadSets sets = editing::PickReadSets(*this, a, b);
-  std::cout << "\t" << mName << "\tSplitContig: " << a << "\t" << b << "\t" << sets.left.size()
-            << "\t" << sets.middle.size() << "\t" << sets.right.size() << std::endl;
+  const ReadSets sets = PickReadSets(contig, a, b);
+  std::cout << "\t" << contig.mName << "\tSplitContig: " << a << "\t" << b << "\t"
+            << sets.left.size() << "\t" << sets.middle.size() << "\t" << sets.right.size()
+            << std::endl;
   // The right piece is taken off before the middle one.
   if (!sets.right.empty()) {
-    right.mName = mName + "R";
-    MoveIntoNewContig(*this, sets.right, right);
+    right.mName = contig.mName + "R";
+    MoveIntoNewContig(contig, sets.right, right);
   }
   if (!sets.middle.empty()) {
-    middle.mName = mName + "M";
-    MoveIntoNewContig(*this, AfterRemovalOf(sets.middle, sets.right), middle);
+    middle.mName = contig.mName + "M";
+    MoveIntoNewContig(contig, AfterRemovalOf(sets.middle, sets.right), middle);
   }
-  mName += "L";
+  contig.mName += "L";
+}
+
+void Contig::SplitContigRight(std::vector<std::string>& names, Contig& newContig) {
+  RunGuarded("SplitContigRight", [&] { MoveNamedReads(*this, names, newContig); });
+}
+
+void Contig::SplitContigRight(std::vector<std::string>& remove, std::vector<std::string>& move,
+                              int from, int, Contig& newContig) {
+  RunGuarded("SplitContigRight",
+             [&] { MoveAndDropNamedReads(*this, remove, move, from, newContig); });
+}
+
+void Contig::SplitContig(int a, int b, Contig& middle, Contig& right) {
+  RunGuarded("SplitContig", [&] { editing::SplitContig(*this, a, b, middle, right); });
 }

@@ -7,22 +7,75 @@
 #include <string>
 #include <utility>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "NamedReads.h"
 #include "ReadArrays.h"
 #include "ReadCopy.h"
+#include "ReadMaps.h"
+#include "SaturatedInt.h"
 
 namespace editing {
 
-std::size_t AppendReadCopy(const Contig& source, std::size_t read, Contig& destination) {
-  readarrays::ReadEntries copied = readarrays::EntriesOf(source, read);
-  const std::size_t k = destination.mReads.size();
-  if (!readarrays::HasEntries(source, static_cast<int>(read), readarrays::kQALines)) {
-    copied.qaLine.reset();
-    // A surplus line at index k would otherwise pass for the copy's own.
-    readarrays::Resize(destination, readarrays::kQALines, std::min(destination.mQALines.size(), k));
+namespace {
+
+std::size_t Capacity(const Contig& contig, readarrays::ReadArray array) {
+  switch (array) {
+    case readarrays::kReads:
+      return contig.mReads.capacity();
+    case readarrays::kReadQuality:
+      return contig.mReadQuality.capacity();
+    case readarrays::kAlignStart:
+      return contig.mAlignStart.capacity();
+    case readarrays::kComplement:
+      return contig.mComplement.capacity();
+    case readarrays::kReadTrimStart:
+      return contig.mReadTrimStart.capacity();
+    case readarrays::kReadTrimEnd:
+      return contig.mReadTrimEnd.capacity();
+    case readarrays::kQALines:
+      return contig.mQALines.capacity();
   }
-  return readarrays::AppendRead(destination, std::move(copied));
+  return 0;
+}
+
+}  // namespace
+
+readarrays::ReadEntries CopyEntries(const Contig& source, std::size_t read,
+                                    std::int64_t startShift) {
+  readarrays::ReadEntries copy = readarrays::EntriesOf(source, read);
+  const int index = static_cast<int>(read);
+  if (!readarrays::HasEntries(source, index, readarrays::kQALines)) copy.qaLine.reset();
+  if (readarrays::HasEntries(source, index, readarrays::kAlignStart))
+    copy.alignStart = SaturatedInt(copy.alignStart + startShift);
+  return copy;
+}
+
+readarrays::ReadArraySet ArraysWritten(const readarrays::ReadEntries& entries) {
+  readarrays::ReadArraySet arrays = readarrays::kPlacement;
+  if (entries.quality) arrays |= readarrays::kReadQuality;
+  if (entries.trim) arrays |= readarrays::kTrims;
+  if (entries.qaLine) arrays |= readarrays::kQALines;
+  return arrays;
+}
+
+void ReserveAppends(Contig& destination, readarrays::ReadArraySet arrays, std::size_t added) {
+  const std::size_t reads = destination.mReads.size();
+  const std::size_t needed = reads + added;
+  bool shortOfRoom = false;
+  for (unsigned bit = readarrays::kReads; bit <= readarrays::kQALines; bit <<= 1) {
+    if ((arrays & bit) != 0)
+      shortOfRoom =
+          shortOfRoom || Capacity(destination, static_cast<readarrays::ReadArray>(bit)) < needed;
+  }
+  if (shortOfRoom) readarrays::Reserve(destination, arrays, std::max(needed, 2 * reads));
+}
+
+std::size_t AppendCopy(Contig& destination, readarrays::ReadEntries copy) {
+  const std::size_t k = destination.mReads.size();
+  if (!copy.qaLine && destination.mQALines.size() > k)
+    readarrays::Resize(destination, readarrays::kQALines, k);
+  return readarrays::AppendRead(destination, std::move(copy));
 }
 
 void EnterReadCopy(const Contig& source, std::size_t read, Contig& destination, std::size_t copy) {
@@ -54,13 +107,23 @@ void EnterReadCopy(const Contig& source, std::size_t read, Contig& destination, 
 }  // namespace editing
 
 // A stale index entry (past the reads, or naming a read of another name) is
-// no read: copying it would make a read out of nothing.
+// no read: copying it would make a read out of nothing. Maps left half
+// entered by a failure are emptied.
 void Contig::CopyRead(Contig& destination, std::string readName) {
-  const std::optional<std::size_t> read = editing::IndexedRead(*this, readName);
-  if (!read) {
-    std::cout << "Can't move " << readName << " Doesn't exist." << std::endl;
-    return;
-  }
-  const std::size_t copy = editing::AppendReadCopy(*this, *read, destination);
-  editing::EnterReadCopy(*this, *read, destination, copy);
+  RunGuarded("CopyRead", [&] {
+    const std::optional<std::size_t> read = editing::IndexedRead(*this, readName);
+    if (!read) {
+      std::cout << "Can't move " << readName << " Doesn't exist." << std::endl;
+      return;
+    }
+    readarrays::ReadEntries copy = editing::CopyEntries(*this, *read);
+    editing::ReserveAppends(destination, editing::ArraysWritten(copy), 1);
+    const std::size_t index = editing::AppendCopy(destination, std::move(copy));
+    try {
+      editing::EnterReadCopy(*this, *read, destination, index);
+    } catch (...) {
+      editing::ClearReadMaps(destination);
+      throw;
+    }
+  });
 }

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "BatchRemoval.h"
+#include "EditingSteps.h"
 #include "NamedReads.h"
 #include "ReadArrays.h"
 #include "ReadColumns.h"
@@ -39,19 +40,37 @@ bool NamesRepeat(const Contig& source, const std::vector<std::size_t>& reads,
 
 }  // namespace
 
-void AppendCopies(const Contig& source, const std::vector<std::size_t>& reads,
-                  Contig& destination) {
+void AppendCopies(const Contig& source, const std::vector<std::size_t>& reads, Contig& destination,
+                  std::int64_t startShift) {
   const bool repeated = NamesRepeat(source, reads, destination);
+  // Every copy is made, and room for all, before the first is appended.
+  std::vector<readarrays::ReadEntries> copies;
+  copies.reserve(reads.size());
+  readarrays::ReadArraySet arrays = readarrays::kPlacement;
   for (const std::size_t r : reads) {
-    const std::size_t copy = AppendReadCopy(source, r, destination);
-    if (!repeated) EnterReadCopy(source, r, destination, copy);
+    copies.push_back(CopyEntries(source, r, startShift));
+    arrays |= ArraysWritten(copies.back());
   }
-  if (!repeated || reads.empty()) return;
-  // What the copies would have left besides the maps.
-  destination.mBaseSegments.assign(1, BaseSegment{0, 0, source.mReads[reads.back()].mName});
-  destination.mTrimStart = 0;
-  destination.mTrimEnd = 0;
-  RebuildReadMaps(destination);
+  ReserveAppends(destination, arrays, copies.size());
+  const std::size_t first = destination.mReads.size();
+  for (readarrays::ReadEntries& copy : copies) AppendCopy(destination, std::move(copy));
+
+  if (reads.empty()) return;
+  if (repeated) {
+    // What the copies would have left besides the maps.
+    destination.mBaseSegments.assign(1, BaseSegment{0, 0, source.mReads[reads.back()].mName});
+    destination.mTrimStart = 0;
+    destination.mTrimEnd = 0;
+    RebuildReadMaps(destination);
+    return;
+  }
+  try {
+    for (std::size_t c = 0; c < reads.size(); ++c)
+      EnterReadCopy(source, reads[c], destination, first + c);
+  } catch (...) {
+    ClearReadMaps(destination);
+    throw;
+  }
 }
 
 Contig StartPiece(const Contig& source, const std::vector<std::size_t>& reads,
@@ -60,7 +79,7 @@ Contig StartPiece(const Contig& source, const std::vector<std::size_t>& reads,
   AppendCopies(source, reads, piece);
   int minStart = 0;
   int maxStart = 0;
-  piece.FixupAlignStarts(0, minStart, maxStart);
+  ShiftAlignStarts(piece, 0, minStart, maxStart);
   end = LastReadColumn(piece);
   ResizeConsensus(piece, end + 1);
   return piece;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,12 +14,15 @@
 
 namespace editing {
 
-// Appends copies of `reads` of `source`, in order, to `destination`, and
-// enters them in its index and template maps as CopyRead does. Where a name
-// repeats among them or in the destination, the maps are rebuilt from the
-// destination's reads instead: maps keyed by name cannot follow two reads of
-// one name through copies.
-void AppendCopies(const Contig& source, const std::vector<std::size_t>& reads, Contig& destination);
+// Appends copies of `reads` of `source`, in order, to `destination`, their
+// align starts moved by `startShift`, and enters them in its index and
+// template maps as CopyRead does. Where a name repeats among them or in the
+// destination, the maps are rebuilt from the destination's reads instead:
+// maps keyed by name cannot follow two reads of one name through copies.
+// Out of memory, the destination's arrays hold none of the copies or all of
+// them, and maps left half entered are emptied.
+void AppendCopies(const Contig& source, const std::vector<std::size_t>& reads, Contig& destination,
+                  std::int64_t startShift = 0);
 
 // A copy of newContig with the reads appended, its smallest align start
 // made 0 (its leftmost read starts one column before its consensus) and its

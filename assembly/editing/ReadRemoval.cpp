@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "BatchRemoval.h"
 #include "NamedReads.h"
@@ -113,4 +114,6 @@ void RemoveReadsInOrder(Contig& contig, const std::vector<std::string>& names) {
 }  // namespace editing
 
 // Of several reads of the name, the one the index gives goes, after a warning.
-void Contig::RemoveRead(std::string readName) { editing::RemoveReadsInOrder(*this, {readName}); }
+void Contig::RemoveRead(std::string readName) {
+  RunGuarded("RemoveRead", [&] { editing::RemoveReadsInOrder(*this, {readName}); });
+}

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "GoodMates.h"
 #include "ReadColumns.h"
@@ -45,22 +46,29 @@ void AppendNames(const Contig& contig, const std::vector<std::size_t>& reads,
   for (const std::size_t r : reads) names.push_back(contig.mReads[r].mName);
 }
 
-}  // namespace
-
-void Contig::FindReadSets(int a, int b, std::vector<std::string>& left,
-                          std::vector<std::string>& middle, std::vector<std::string>& right) {
-  const editing::ReadSets sets = editing::PickReadSets(*this, a, b);
+// One list given for two of the sets collects both, and the sizes then
+// tell.
+void FindNamedSets(const Contig& contig, int a, int b, std::vector<std::string>& left,
+                   std::vector<std::string>& middle, std::vector<std::string>& right) {
+  const editing::ReadSets sets = editing::PickReadSets(contig, a, b);
   left.clear();
   middle.clear();
   right.clear();
-  AppendNames(*this, sets.left, left);
-  AppendNames(*this, sets.middle, middle);
-  AppendNames(*this, sets.right, right);
+  AppendNames(contig, sets.left, left);
+  AppendNames(contig, sets.middle, middle);
+  AppendNames(contig, sets.right, right);
   const std::size_t sum = left.size() + middle.size() + right.size();
-  if (sum != mReads.size()) {
-    std::cerr << "ERROR: Left+Middle+Right=" << sum << " mReads.size=" << mReads.size()
+  if (sum != contig.mReads.size()) {
+    std::cerr << "ERROR: Left+Middle+Right=" << sum << " mReads.size=" << contig.mReads.size()
               << std::endl;
     std::cerr << "ERROR: Left = " << left.size() << "\tMiddle=" << middle.size()
               << "\tRight=" << right.size() << std::endl;
   }
+}
+
+}  // namespace
+
+void Contig::FindReadSets(int a, int b, std::vector<std::string>& left,
+                          std::vector<std::string>& middle, std::vector<std::string>& right) {
+  RunGuarded("FindReadSets", [&] { FindNamedSets(*this, a, b, left, middle, right); });
 }

@@ -4,26 +4,30 @@
 #include <string>
 #include <vector>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "BatchRemoval.h"
+#include "EditingSteps.h"
 #include "GoodMates.h"
 #include "ReadColumns.h"
 #include "ReadMaps.h"
 #include "ReadOffsets.h"
 
+namespace {
+
 // Every read that reaches out goes, whatever its name: of two reads of one
 // name, each is judged by its own columns, and each removed read adds its
 // name to `removed`.
-void Contig::RemoveTails(int a, int b, std::vector<std::string>& removed) {
-  std::vector<bool> erased(mReads.size(), false);
+void RemoveReachingOut(Contig& contig, int a, int b, std::vector<std::string>& removed) {
+  std::vector<bool> erased(contig.mReads.size(), false);
   std::vector<std::string> names;
   {
-    const editing::GoodMates mates(*this);
-    const int reads = readplacement::ReadsWithPlacement(*this);
+    const editing::GoodMates mates(contig);
+    const int reads = readplacement::ReadsWithPlacement(contig);
     for (int r = 0; r < reads; ++r) {
-      const std::string& name = mReads[r].mName;
-      const bool reachesLeft = editing::FirstColumn(*this, r) < a;
-      const bool reachesRight = editing::LastColumn(*this, r) >= b;
+      const std::string& name = contig.mReads[r].mName;
+      const bool reachesLeft = editing::FirstColumn(contig, r) < a;
+      const bool reachesRight = editing::LastColumn(contig, r) >= b;
       if ((reachesLeft || reachesRight) && !mates.HasGoodMate(name)) {
         erased[static_cast<std::size_t>(r)] = true;
         names.push_back(name);
@@ -31,13 +35,20 @@ void Contig::RemoveTails(int a, int b, std::vector<std::string>& removed) {
     }
   }
   // The names are handed over before the reads go, in steps that cannot fail.
-  removed.reserve(removed.size() + names.size());
+  const std::size_t count = names.size();
+  removed.reserve(removed.size() + count);
   removed.insert(removed.end(), std::make_move_iterator(names.begin()),
                  std::make_move_iterator(names.end()));
-  if (!names.empty()) {
-    editing::EraseMarkedReads(*this, erased, names.size());
-    editing::RebuildReadMaps(*this);
+  if (count > 0) {
+    editing::EraseMarkedReads(contig, erased, count);
+    editing::RebuildReadMaps(contig);
   }
-  ComputeConsensus(b, size() - 1);
-  TrimPadTail();
+  contig.ComputeConsensus(b, contig.size() - 1);
+  editing::TrimPadTail(contig);
+}
+
+}  // namespace
+
+void Contig::RemoveTails(int a, int b, std::vector<std::string>& removed) {
+  RunGuarded("RemoveTails", [&] { RemoveReachingOut(*this, a, b, removed); });
 }
