@@ -76,21 +76,22 @@ std::size_t MarkRemovals(const Contig& contig, const std::vector<std::string>& n
   for (const std::string& name : names) {
     std::vector<std::size_t>& reads = remaining[name];
     if (warnAmbiguous && reads.size() > 1) WarnAmbiguousName(contig, name, reads.size());
-    long long read = -1;
     if (indexAnswers) {
       // The contig's own index, stale or not: it may give a read of another name.
-      read = ::IndexedRead(contig, name);
+      const long long read = ::IndexedRead(contig, name);
+      if (read < 0) continue;
+      const auto taken = static_cast<std::size_t>(read);
+      erased[taken] = true;
+      const auto other = remaining.find(contig.mReads[taken].mName);
+      if (other != remaining.end()) Unlist(other->second, taken);
+      indexAnswers = false;
     } else if (reads.empty()) {
       ReportNotInIndex(name);
+      continue;
     } else {
-      read = static_cast<long long>(reads.back());
+      erased[reads.back()] = true;
+      reads.pop_back();
     }
-    if (read < 0) continue;
-    const auto taken = static_cast<std::size_t>(read);
-    erased[taken] = true;
-    auto other = remaining.find(contig.mReads[taken].mName);
-    if (other != remaining.end()) Unlist(other->second, taken);
-    indexAnswers = false;
     ++marked;
   }
   return marked;
