@@ -15,13 +15,6 @@ std::optional<std::size_t> IndexedRead(const Contig& contig, const std::string& 
   return read;
 }
 
-std::vector<std::size_t> ReadsNamed(const Contig& contig, const std::string& name) {
-  std::vector<std::size_t> reads;
-  for (std::size_t j = 0; j < contig.mReads.size(); ++j)
-    if (contig.mReads[j].mName == name) reads.push_back(j);
-  return reads;
-}
-
 void WarnAmbiguousName(const Contig& contig, const std::string& name, std::size_t carriers) {
   std::cerr << "WARNING: " << name << " names " << carriers << " reads of " << contig.mName
             << "; each mention takes the last one left." << std::endl;

@@ -16,9 +16,6 @@ namespace editing {
 // stale one: an index past the reads, or a read of another name.
 std::optional<std::size_t> IndexedRead(const Contig& contig, const std::string& name);
 
-// The reads of the contig that carry `name`, in read order.
-std::vector<std::size_t> ReadsNamed(const Contig& contig, const std::string& name);
-
 // The warning line, on standard error, for a name that `carriers` reads of
 // the contig carry: a name alone cannot say which of them is meant.
 void WarnAmbiguousName(const Contig& contig, const std::string& name, std::size_t carriers);

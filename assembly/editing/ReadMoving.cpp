@@ -100,27 +100,35 @@ std::vector<bool> Marks(const Contig& contig, const std::vector<std::size_t>& re
 
 std::vector<std::size_t> MentionedReads(const Contig& contig,
                                         const std::vector<std::string>& names) {
-  // The reads of each name with a valid index entry, the indexed one last so
-  // that the first mention takes it.
-  std::unordered_map<std::string_view, std::vector<std::size_t>> left;
-  for (const std::string& name : names) {
-    if (left.count(name) != 0) continue;
-    const std::optional<std::size_t> indexed = IndexedRead(contig, name);
-    if (!indexed) continue;
-    std::vector<std::size_t> reads = ReadsNamed(contig, name);
-    const auto at = std::find(reads.begin(), reads.end(), *indexed);
+  // The reads of each name with a valid index entry, gathered in one pass
+  // over the reads, the indexed one put last so that the first mention takes
+  // it.
+  struct ReadsLeft {
+    std::size_t indexed;
+    std::vector<std::size_t> reads;
+  };
+  std::unordered_map<std::string_view, ReadsLeft> left;
+  for (const std::string& name : names)
+    if (const std::optional<std::size_t> indexed = IndexedRead(contig, name))
+      left.try_emplace(name, ReadsLeft{*indexed, {}});
+  for (std::size_t r = 0; r < contig.mReads.size(); ++r) {
+    const auto found = left.find(contig.mReads[r].mName);
+    if (found != left.end()) found->second.reads.push_back(r);
+  }
+  for (auto& entry : left) {
+    std::vector<std::size_t>& reads = entry.second.reads;
+    const auto at = std::find(reads.begin(), reads.end(), entry.second.indexed);
     std::rotate(at, at + 1, reads.end());
-    left.emplace(name, std::move(reads));
   }
   std::vector<std::size_t> taken;
   for (const std::string& name : names) {
     const auto found = left.find(name);
-    if (found == left.end() || found->second.empty()) {
+    if (found == left.end() || found->second.reads.empty()) {
       std::cout << "Can't move " << name << " Doesn't exist." << std::endl;
       continue;
     }
-    taken.push_back(found->second.back());
-    found->second.pop_back();
+    taken.push_back(found->second.reads.back());
+    found->second.reads.pop_back();
   }
   return taken;
 }
