@@ -23,7 +23,7 @@ void ReportNotInIndex(const std::string& name) {
 
 // The read that the contig's own read-name index gives for `name`, or -1
 // after the message that says why there is none.
-long long IndexedRead(const Contig& contig, const std::string& name) {
+long long IndexedForRemoval(const Contig& contig, const std::string& name) {
   const auto entry = contig.mReadIdxMap.find(name);
   if (entry == contig.mReadIdxMap.end()) {
     ReportNotInIndex(name);
@@ -78,7 +78,7 @@ std::size_t MarkRemovals(const Contig& contig, const std::vector<std::string>& n
     if (warnAmbiguous && reads.size() > 1) WarnAmbiguousName(contig, name, reads.size());
     if (indexAnswers) {
       // The contig's own index, stale or not: it may give a read of another name.
-      const long long read = ::IndexedRead(contig, name);
+      const long long read = IndexedForRemoval(contig, name);
       if (read < 0) continue;
       const auto taken = static_cast<std::size_t>(read);
       erased[taken] = true;
