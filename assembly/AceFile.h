@@ -172,6 +172,12 @@ class Contig : public Sequence {
   // output/TemplatePrintout.cpp: the template records as text.
   void PrintTemplateInfo(std::ostream& os);
 
+  // The editing operations, here and in AceFile, let no exception out: one
+  // that runs out of memory writes "ERROR: NAME: out of memory; the operation
+  // was abandoned." and ends, with no read lost. Reads an operation picks by
+  // column move or go whatever their names; of a name that several reads
+  // carry, an operation given the name warns and takes the last one left.
+
   // editing/ReadRemoval.cpp: taking one named read out of the contig.
   void RemoveRead(std::string readName);
 

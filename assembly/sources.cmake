@@ -53,9 +53,11 @@ set(ORBISK_ASSEMBLY_SOURCES
   ${PROJECT_SOURCE_DIR}/assembly/editing/ContigSplitting.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/DebugCopy.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/MultiSplit.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/editing/NamedReads.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/PadTailTrim.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ReadAppending.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ReadCopying.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/editing/ReadMoving.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ReadRemoval.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ReadSets.cpp
   ${PROJECT_SOURCE_DIR}/assembly/editing/ReverseComplement.cpp

@@ -4,8 +4,9 @@
 // tails. After every step the contigs must hold together: per-read arrays,
 // read-name index and template maps agree as far as they did before, no
 // character of code 0 appears in a consensus that had none, reads split off
-// are neither lost nor doubled, and the one-pass tail removal ends where one
-// RemoveRead per read does.
+// or merged are neither lost nor doubled, whatever their names, and the
+// one-pass tail removal takes exactly the reads that reach out (ending where
+// one RemoveRead per read does when every read has a name of its own).
 //
 // The input is the ACE text followed by the edits: its last byte counts them
 // and up to twelve bytes per edit before it choose them, so every ACE file is
@@ -41,6 +42,22 @@ constexpr std::size_t kMaxContigs = 16;
 [[noreturn]] void Fail(const std::string& what, const Contig& contig) {
   std::fprintf(stderr, "contig %s: %s\n", contig.mName.c_str(), what.c_str());
   std::abort();
+}
+
+// A split sizes each piece to the columns its reads span, wherever they lie:
+// reads far from column 0 are split as long as they lie near each other.
+bool SpanBounded(const Contig& contig) {
+  if (contig.size() > kMaxColumns) return false;
+  std::int64_t first = 0;
+  std::int64_t last = 0;
+  const std::size_t reads = std::min(contig.mReads.size(), contig.mAlignStart.size());
+  for (std::size_t r = 0; r < reads; ++r) {
+    const std::int64_t start = contig.mAlignStart[r];
+    const std::int64_t end = start + static_cast<std::int64_t>(contig.mReads[r].size());
+    first = r == 0 ? start : std::min(first, start);
+    last = r == 0 ? end : std::max(last, end);
+  }
+  return last - first <= kMaxColumns;
 }
 
 bool HasNul(const Contig& contig) {
@@ -79,6 +96,43 @@ std::set<std::string> Names(const Contig& contig) {
   std::set<std::string> names;
   for (const Sequence& read : contig.mReads) names.insert(read.mName);
   return names;
+}
+
+// Every read has a name of its own, and the index gives that read for it.
+bool IndexedOneByOne(const Contig& contig) {
+  std::set<std::string> names;
+  for (std::size_t r = 0; r < contig.mReads.size(); ++r) {
+    const std::string& name = contig.mReads[r].mName;
+    const auto entry = contig.mReadIdxMap.find(name);
+    if (!names.insert(name).second || entry == contig.mReadIdxMap.end() ||
+        entry->second != static_cast<int>(r))
+      return false;
+  }
+  return true;
+}
+
+// The names of the reads RemoveTails(a, b) keeps and takes, in read order:
+// it takes each placed read that reaches left of a or to b and beyond and
+// has no good mate.
+struct TailSplit {
+  std::vector<std::string> kept;
+  std::vector<std::string> gone;
+};
+
+TailSplit SplitByTails(Contig contig, int a, int b) {
+  TailSplit split;
+  const int placed = readarrays::ReadsWithEntries(contig, readarrays::kAlignStart);
+  for (int r = 0; r < static_cast<int>(contig.mReads.size()); ++r) {
+    const std::string& name = contig.mReads[r].mName;
+    bool out = false;
+    if (r < placed) {
+      const std::int64_t first = std::int64_t{contig.mAlignStart[r]} - 1;
+      const std::int64_t last = first + static_cast<std::int64_t>(contig.mReads[r].size()) - 1;
+      out = (first < a || last >= b) && !contig.HasGoodMateInContig(name);
+    }
+    (out ? split.gone : split.kept).push_back(name);
+  }
+  return split;
 }
 
 bool SharesAName(const Contig& a, const Contig& b) {
@@ -267,16 +321,15 @@ class Editor {
       into.contig.MergeContigRight(other.contig, offset);
       return;
     }
-    if (SharesAName(into.contig, other.contig) || !Bounded(into.contig) || !Bounded(other.contig))
-      return;
-    // Reads are copied by name: appended reads that the index does not hold stay behind.
-    std::size_t reads = into.contig.mReads.size();
-    for (const Sequence& read : other.contig.mReads)
-      reads += other.contig.mReadIdxMap.count(read.mName);
+    if (!Bounded(into.contig) || !Bounded(other.contig)) return;
+    // Every read is copied, whatever its name; a name on both sides makes the
+    // name-keyed maps disagree by design.
+    const std::size_t reads = into.contig.mReads.size() + other.contig.mReads.size();
+    const bool shared = SharesAName(into.contig, other.contig);
     into.contig.MergeContigRight(other.contig, offset);
-    into.stage = Weaker(into.stage, other.stage);
+    into.stage = shared ? std::nullopt : Weaker(into.stage, other.stage);
     into.hadNul = into.hadNul || other.hadNul;
-    if (into.stage && into.contig.mReads.size() != reads) Fail("merge lost reads", into.contig);
+    if (into.contig.mReads.size() != reads) Fail("merge lost reads", into.contig);
     mPieces.erase(mPieces.begin() + static_cast<std::ptrdiff_t>(b));
   }
 
@@ -303,7 +356,7 @@ class Editor {
   void Split() {
     if (mPieces.size() + 2 > kMaxContigs) return;
     Piece& piece = Pick();
-    if (!Bounded(piece.contig)) return;
+    if (!SpanBounded(piece.contig)) return;
     const std::size_t reads = piece.contig.mReads.size();
     const int a = Column(piece.contig);
     Piece middle{Contig(), piece.stage, false};
@@ -311,7 +364,7 @@ class Editor {
     piece.contig.SplitContig(a, a + mIn.ConsumeIntegralInRange(0, 100), middle.contig,
                              right.contig);
     const std::size_t kept = piece.contig.mReads.size();
-    if (piece.stage && kept + middle.contig.mReads.size() + right.contig.mReads.size() != reads)
+    if (kept + middle.contig.mReads.size() + right.contig.mReads.size() != reads)
       Fail("split: " + std::to_string(reads) + " reads became " + std::to_string(kept) + " + " +
                std::to_string(middle.contig.mReads.size()) + " + " +
                std::to_string(right.contig.mReads.size()),
@@ -325,7 +378,7 @@ class Editor {
   void MoveAndDrop() {
     if (mPieces.size() + 1 > kMaxContigs) return;
     Piece& piece = Pick();
-    if (!Bounded(piece.contig)) return;
+    if (!SpanBounded(piece.contig)) return;
     std::vector<std::string> remove = SomeNames(piece.contig);
     std::vector<std::string> move = SomeNames(piece.contig);
     Piece added{Contig(), piece.stage, false};
@@ -334,7 +387,9 @@ class Editor {
     mPieces.push_back(std::move(added));
   }
 
-  // The one-pass removal against one RemoveRead per queued read.
+  // The one-pass removal against one RemoveRead per removed read where every
+  // read has a name of its own that the index gives; otherwise the reads
+  // left are exactly those that do not reach out or have a good mate.
   void RemoveTails() {
     Piece& piece = Pick();
     const Contig before = piece.contig;
@@ -343,6 +398,14 @@ class Editor {
     std::vector<std::string> removed;
     piece.contig.RemoveTails(a, b, removed);
 
+    if (!IndexedOneByOne(before)) {
+      std::vector<std::string> left;
+      for (const Sequence& read : piece.contig.mReads) left.push_back(read.mName);
+      const TailSplit expected = SplitByTails(before, a, b);
+      if (left != expected.kept || removed != expected.gone)
+        Fail("RemoveTails took other reads", piece.contig);
+      return;
+    }
     Contig plain = before;
     for (const std::string& name : removed) plain.RemoveRead(name);
     plain.ComputeConsensus(b, plain.size() - 1);

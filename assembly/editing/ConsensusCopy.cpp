@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "ReadColumns.h"
 
@@ -22,20 +23,24 @@ void CopyColumns(Contig& target, int pos, const Sequence& consensus, const Seque
   }
 }
 
-}  // namespace
-
-void Contig::CopyConsensus(int pos, Contig& src, int from, int to) {
+void CopyRange(Contig& contig, int pos, const Contig& src, int from, int to) {
   if (pos < 0) return;  // would write left of column 0
   const std::int64_t columns = static_cast<std::int64_t>(pos) + to - from + 1;
   if (columns < 0 || columns > std::numeric_limits<int>::max()) return;
-  if (&src == this) {
+  if (&src == &contig) {
     // From a snapshot: the resize below may cut the columns to be copied.
-    const Sequence consensus(*this);
-    const SequenceQuality quality(mConsensusQuality);
-    editing::ResizeConsensus(*this, static_cast<int>(columns));
-    CopyColumns(*this, pos, consensus, quality, from, to);
+    const Sequence consensus(contig);
+    const SequenceQuality quality(contig.mConsensusQuality);
+    editing::ResizeConsensus(contig, static_cast<int>(columns));
+    CopyColumns(contig, pos, consensus, quality, from, to);
     return;
   }
-  editing::ResizeConsensus(*this, static_cast<int>(columns));
-  CopyColumns(*this, pos, src, src.mConsensusQuality, from, to);
+  editing::ResizeConsensus(contig, static_cast<int>(columns));
+  CopyColumns(contig, pos, src, src.mConsensusQuality, from, to);
+}
+
+}  // namespace
+
+void Contig::CopyConsensus(int pos, Contig& src, int from, int to) {
+  RunGuarded("CopyConsensus", [&] { CopyRange(*this, pos, src, from, to); });
 }

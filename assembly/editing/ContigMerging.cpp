@@ -1,26 +1,70 @@
 // Copying the reads of another contig into this one at a column offset.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <iostream>
+#include <limits>
+#include <numeric>
+#include <vector>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "ReadColumns.h"
+#include "ReadMoving.h"
+#include "ReadOffsets.h"
 #include "SaturatedInt.h"
 
-void Contig::MergeContigRight(Contig& other, int offset) {
-  if (&other == this) {
-    std::cerr << "ERROR: MergeContigRight: " << mName << " cannot be merged into itself."
+namespace {
+
+// The last column the contig's reads will reach once the other contig's
+// reads are copied in at `offset`, as the copies place them: a read without
+// an align start takes the fill start 0.
+std::int64_t LastColumnAfterMerge(const Contig& contig, const Contig& other, int offset) {
+  std::int64_t end = 0;
+  const auto reach = [&end](std::int64_t start, std::size_t length) {
+    end = std::max(end, start + static_cast<std::int64_t>(length) - 2);
+  };
+  for (std::size_t r = 0; r < contig.mReads.size(); ++r)
+    reach(r < contig.mAlignStart.size() ? contig.mAlignStart[r] : 0, contig.mReads[r].size());
+  const int placed = readplacement::ReadsWithPlacement(other);
+  for (int r = 0; r < static_cast<int>(other.mReads.size()); ++r)
+    reach(r < placed ? SaturatedInt(std::int64_t{other.mAlignStart[r]} + offset) : 0,
+          other.mReads[r].size());
+  return std::min<std::int64_t>(end, std::numeric_limits<int>::max() - 1);
+}
+
+// Every read of the other contig is copied, whatever its name; where names
+// repeat, this contig's index and template maps are rebuilt from its reads.
+// The room for the longer consensus is taken first, so that a merge too long
+// for memory changes neither contig.
+void Merge(Contig& contig, Contig& other, int offset) {
+  if (&other == &contig) {
+    std::cerr << "ERROR: MergeContigRight: " << contig.mName << " cannot be merged into itself."
               << std::endl;
     return;
   }
-  // Each read is shifted in the other contig, then copied by name.
-  for (std::size_t r = 0; r < other.mReads.size(); ++r) {
-    if (r < other.mAlignStart.size())
-      other.mAlignStart[r] = SaturatedInt(static_cast<std::int64_t>(other.mAlignStart[r]) + offset);
-    other.CopyRead(*this, other.mReads[r].mName);
-  }
-  const int end = editing::LastReadColumn(*this);
-  editing::ResizeConsensus(*this, end + 1);
-  ComputeConsensus(offset, end);
-  mNumPaddedBases = size();
-  mNumReads = static_cast<int>(mReads.size());
-  ComputeSyntheticBS();
+  const auto columns = static_cast<std::size_t>(LastColumnAfterMerge(contig, other, offset) + 1);
+  contig.reserve(columns);
+  contig.mConsensusQuality.reserve(columns);
+
+  std::vector<std::size_t> reads(other.mReads.size());
+  std::iota(reads.begin(), reads.end(), std::size_t{0});
+  editing::AppendCopies(other, reads, contig, offset);
+  // The shift stays in the other contig too.
+  const int placed = readplacement::ReadsWithPlacement(other);
+  for (int r = 0; r < placed; ++r)
+    other.mAlignStart[r] = SaturatedInt(static_cast<std::int64_t>(other.mAlignStart[r]) + offset);
+
+  const int end = editing::LastReadColumn(contig);
+  editing::ResizeConsensus(contig, end + 1);
+  contig.ComputeConsensus(offset, end);
+  contig.mNumPaddedBases = contig.size();
+  contig.mNumReads = static_cast<int>(contig.mReads.size());
+  contig.ComputeSyntheticBS();
+}
+
+}  // namespace
+
+void Contig::MergeContigRight(Contig& other, int offset) {
+  RunGuarded("MergeContigRight", [&] { Merge(*this, other, offset); });
 }

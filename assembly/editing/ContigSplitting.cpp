@@ -1,13 +1,22 @@
-// Splitting a contig: reads moved by name into a new contig, both contigs
-// rebuilt, and the three-way split at two columns built on it.
+// Splitting a contig: reads moved into a new contig, both contigs rebuilt,
+// and the three-way split at two columns built on it. Reads picked by column
+// move by read index, whatever their names; reads a caller names move as
+// their names are resolved once, so the read copied is the read removed.
+#include <cstddef>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "BatchRemoval.h"
+#include "ChangePoints.h"
 #include "DebugCopy.h"
-#include "ReadColumns.h"
+#include "EditingSteps.h"
+#include "NamedReads.h"
+#include "ReadArrays.h"
+#include "ReadMoving.h"
+#include "ReadSets.h"
 
 namespace {
 
@@ -20,27 +29,6 @@ bool IsItself(const Contig& contig, const Contig& newContig) {
   return true;
 }
 
-// The named reads copied into newContig, whose smallest align start becomes
-// 0 (its leftmost read starts one column before the new consensus), and the
-// consensus resized to reach the last read column, `end`. Returns the names
-// that were copied: a name the read-name index lacks is not copied, and is
-// not removed afterwards either (once the first removal rebuilt the index it
-// would be found there, and the read would be lost to both contigs).
-std::vector<std::string> TakeReads(Contig& contig, const std::vector<std::string>& names,
-                                   Contig& newContig, int& end) {
-  std::vector<std::string> copied;
-  for (const std::string& name : names) {
-    if (contig.mReadIdxMap.find(name) != contig.mReadIdxMap.end()) copied.push_back(name);
-    contig.CopyRead(newContig, name);
-  }
-  int minStart = 0;
-  int maxStart = 0;
-  newContig.FixupAlignStarts(0, minStart, maxStart);
-  end = editing::LastReadColumn(newContig);
-  editing::ResizeConsensus(newContig, end + 1);
-  return copied;
-}
-
 void SetCounts(Contig& contig) {
   contig.mNumPaddedBases = contig.size();
   contig.mNumReads = static_cast<int>(contig.mReads.size());
@@ -51,69 +39,127 @@ void SetCounts(Contig& contig) {
 void RecomputeFrom(Contig& contig, int from) {
   if (contig.size() > 0) {
     contig.ComputeConsensus(from, contig.size() - 1);
-    contig.TrimPadTail();
+    editing::TrimPadTail(contig);
   }
   contig.ComputeSyntheticBS();
 }
 
+// The change-point search's line for each mention of a name that the index
+// does not place.
+void ReportUnplacedNames(const Contig& contig, const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    const std::optional<std::size_t> read = editing::IndexedRead(contig, name);
+    if (!read || !readarrays::HasEntries(contig, static_cast<int>(*read), readarrays::kAlignStart))
+      std::cerr << "ERROR: mReadIdxMap does not contain " << name << std::endl;
+  }
+}
+
+// Moves `reads` of the contig into newContig, rebuilds both, and reports as
+// the split does; the new contig's debug copy is written on the way.
+void MoveIntoNewContig(Contig& contig, const std::vector<std::size_t>& reads, Contig& newContig) {
+  const int first = editing::ChangePoints(contig, reads).first;
+  int end = 0;
+  Contig piece = editing::StartPiece(contig, reads, newContig, end);
+  piece.ComputeConsensus(0, end);
+  SetCounts(piece);
+  std::cout << piece.mName << "\tNewC size=" << piece.size() << " NumReads: " << piece.mReads.size()
+            << std::endl;
+  piece.ComputeSyntheticBS();
+  editing::WriteDebugCopy(piece);
+
+  editing::TakeOut(contig, editing::Marks(contig, reads), reads.size(), piece, newContig);
+  SetCounts(contig);
+  std::cout << contig.mName << "\tsize=" << contig.size() << " NumReads: " << contig.mReads.size()
+            << std::endl;
+  RecomputeFrom(contig, first);
+  std::cout << "After compute consensus: " << contig.mName << "\tsize=" << contig.size()
+            << " NumReads: " << contig.mReads.size() << std::endl;
+}
+
+// The indexes of `reads` once the reads of `gone` left; both ascending.
+std::vector<std::size_t> AfterRemovalOf(const std::vector<std::size_t>& reads,
+                                        const std::vector<std::size_t>& gone) {
+  std::vector<std::size_t> moved;
+  std::size_t below = 0;
+  for (const std::size_t r : reads) {
+    while (below < gone.size() && gone[below] < r) ++below;
+    moved.push_back(r - below);
+  }
+  return moved;
+}
+
+// The named reads move into newContig; an absent name is reported by the
+// change-point search and the copy alike, and stays out of both contigs'
+// changes.
+void MoveNamedReads(Contig& contig, const std::vector<std::string>& names, Contig& newContig) {
+  if (IsItself(contig, newContig)) return;
+  editing::WarnAmbiguousNames(contig, names);
+  ReportUnplacedNames(contig, names);
+  MoveIntoNewContig(contig, editing::MentionedReads(contig, names), newContig);
+}
+
+// The reads of `move` go into newContig, named the contig name followed by
+// "A"; those of `remove` are dropped.
+void MoveAndDropNamedReads(Contig& contig, const std::vector<std::string>& remove,
+                           const std::vector<std::string>& move, int from, Contig& newContig) {
+  if (IsItself(contig, newContig)) return;
+  std::vector<std::string> named = move;
+  named.insert(named.end(), remove.begin(), remove.end());
+  editing::WarnAmbiguousNames(contig, named);
+  const std::vector<std::size_t> reads = editing::MentionedReads(contig, move);
+  int end = 0;
+  Contig piece = editing::StartPiece(contig, reads, newContig, end);
+  piece.mName = contig.mName + "A";
+  std::cout << "newRight=" << end << std::endl;
+  piece.ComputeConsensus(0, end);
+  SetCounts(piece);
+  piece.ComputeSyntheticBS();
+
+  // The reads to drop are found among those the moves leave.
+  std::vector<bool> erased = editing::Marks(contig, reads);
+  const std::size_t count = reads.size() + editing::MarkRemovals(contig, remove, erased, false);
+  editing::TakeOut(contig, erased, count, piece, newContig);
+  SetCounts(contig);
+  RecomputeFrom(contig, from);
+}
+
 }  // namespace
 
+void editing::SplitContig(Contig& contig, int a, int b, Contig& middle, Contig& right) {
+  if (IsItself(contig, middle) || IsItself(contig, right)) return;
+  // One contig cannot take both pieces: the middle reads would land among the
+  // right ones, at the columns of the right piece.
+  if (&middle == &right) {
+    std::cerr << "ERROR: SplitContig: the middle and right pieces of " << contig.mName
+              << " are one contig." << std::endl;
+    return;
+  }
+  const ReadSets sets = PickReadSets(contig, a, b);
+  std::cout << "\t" << contig.mName << "\tSplitContig: " << a << "\t" << b << "\t"
+            << sets.left.size() << "\t" << sets.middle.size() << "\t" << sets.right.size()
+            << std::endl;
+  // The right piece is taken off before the middle one.
+  if (!sets.right.empty()) {
+    right.mName = contig.mName + "R";
+    MoveIntoNewContig(contig, sets.right, right);
+  }
+  if (!sets.middle.empty()) {
+    middle.mName = contig.mName + "M";
+    MoveIntoNewContig(contig, AfterRemovalOf(sets.middle, sets.right), middle);
+  }
+  contig.mName += "L";
+}
+
 void Contig::SplitContigRight(std::vector<std::string>& names, Contig& newContig) {
-  if (IsItself(*this, newContig)) return;
-  int first = 0;
-  int last = 0;
-  FindConsensusChangePoints(names, first, last);
-
-  int end = 0;
-  const std::vector<std::string> copied = TakeReads(*this, names, newContig, end);
-  newContig.ComputeConsensus(0, end);
-  SetCounts(newContig);
-  std::cout << newContig.mName << "\tNewC size=" << newContig.size()
-            << " NumReads: " << newContig.mReads.size() << std::endl;
-  newContig.ComputeSyntheticBS();
-  editing::WriteDebugCopy(newContig);
-
-  editing::RemoveReadsInOrder(*this, copied);
-  SetCounts(*this);
-  std::cout << mName << "\tsize=" << size() << " NumReads: " << mReads.size() << std::endl;
-  RecomputeFrom(*this, first);
-  std::cout << "After compute consensus: " << mName << "\tsize=" << size()
-            << " NumReads: " << mReads.size() << std::endl;
+  RunGuarded("SplitContigRight", [&] { MoveNamedReads(*this, names, newContig); });
 }
 
 void Contig::SplitContigRight(std::vector<std::string>& remove, std::vector<std::string>& move,
                               int from, int, Contig& newContig) {
-  if (IsItself(*this, newContig)) return;
-  newContig.mName = mName + "A";
-  int end = 0;
-  std::vector<std::string> removed = TakeReads(*this, move, newContig, end);
-  std::cout << "newRight=" << end << std::endl;
-  newContig.ComputeConsensus(0, end);
-  SetCounts(newContig);
-  newContig.ComputeSyntheticBS();
-
-  removed.insert(removed.end(), remove.begin(), remove.end());
-  editing::RemoveReadsInOrder(*this, removed);
-  SetCounts(*this);
-  RecomputeFrom(*this, from);
+  RunGuarded("SplitContigRight",
+             [&] { MoveAndDropNamedReads(*this, remove, move, from, newContig); });
 }
 
 void Contig::SplitContig(int a, int b, Contig& middle, Contig& right) {
-  if (IsItself(*this, middle) || IsItself(*this, right)) return;
-  std::vector<std::string> left;
-  std::vector<std::string> inMiddle;
-  std::vector<std::string> inRight;
-  FindReadSets(a, b, left, inMiddle, inRight);
-  std::cout << "\t" << mName << "\tSplitContig: " << a << "\t" << b << "\t" << left.size() << "\t"
-            << inMiddle.size() << "\t" << inRight.size() << std::endl;
-  // The right piece is taken off before the middle one.
-  if (!inRight.empty()) {
-    right.mName = mName + "R";
-    SplitContigRight(inRight, right);
-  }
-  if (!inMiddle.empty()) {
-    middle.mName = mName + "M";
-    SplitContigRight(inMiddle, middle);
-  }
-  mName += "L";
+  RunGuarded("SplitContig", [&] { editing::SplitContig(*this, a, b, middle, right); });
 }

@@ -2,6 +2,7 @@
 #include "DebugCopy.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,6 +35,15 @@ class FileDescriptor {
   FileDescriptor& operator=(const FileDescriptor&) = delete;
 
   bool IsOpen() const { return mFd >= 0; }
+
+  // A regular file that no other name shares: writing it cannot reach
+  // another file through a hard link, nor a pipe or device.
+  bool IsOwnRegularFile() const {
+    struct stat status {};
+    return ::fstat(mFd, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
+  }
+
+  bool Truncate() const { return ::ftruncate(mFd, 0) == 0; }
 
   // Writes all of `text`; gives up silently at the first failure.
   void WriteAll(const std::string& text) const {
@@ -72,9 +82,11 @@ void WriteDebugCopy(Contig& contig) {
   const std::string component = DebugCopyComponent(contig.mName);
   if (component.empty()) return;  // "pzqtest/" alone names the folder
   const std::string path = kFolder + component;
+  // Opened without truncating and without waiting (a FIFO without a reader
+  // fails at once), checked, and only then emptied.
   const FileDescriptor file(
-      ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0664));
-  if (!file.IsOpen()) return;
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0664));
+  if (!file.IsOpen() || !file.IsOwnRegularFile() || !file.Truncate()) return;
   std::ostringstream text;
   contig.WriteAce(text);
   file.WriteAll(text.str());

@@ -15,9 +15,10 @@ namespace editing {
 std::string DebugCopyComponent(const std::string& contigName);
 
 // Writes the contig with WriteAce to "pzqtest/" + its encoded name, created
-// with mode 0664 or truncated, never through a symbolic link. The folder is
-// not created; when the file cannot be opened nothing is written and nothing
-// is said.
+// with mode 0664 or truncated. Only a regular file of one link is written:
+// a symbolic link, a hard link to another file, a FIFO or a device under that
+// name is left alone, without waiting for it. The folder is not created; when
+// the file cannot be written nothing is written and nothing is said.
 void WriteDebugCopy(Contig& contig);
 
 }  // namespace editing

@@ -1,13 +1,21 @@
 // Dropping the pad columns at the end of the consensus.
 #include <cstddef>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
+#include "EditingSteps.h"
+
+// The qualities first: extending a short record may fail, cutting the
+// consensus cannot.
+void editing::TrimPadTail(Contig& contig) {
+  if (contig.empty() || contig.back() != '*') return;
+  std::size_t kept = contig.Sequence::size();
+  while (kept > 0 && contig[kept - 1] == '*') --kept;
+  contig.mConsensusQuality.resize(kept, 0);
+  contig.resize(kept);
+  contig.mNumPaddedBases = contig.size();
+}
 
 void Contig::TrimPadTail() {
-  if (empty() || back() != '*') return;
-  std::size_t kept = Sequence::size();
-  while (kept > 0 && (*this)[kept - 1] == '*') --kept;
-  resize(kept);
-  mConsensusQuality.resize(kept, 0);
-  mNumPaddedBases = size();
+  RunGuarded("TrimPadTail", [&] { editing::TrimPadTail(*this); });
 }

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "ReadArrays.h"
+#include "ReadCopy.h"
 #include "SaturatedInt.h"
 
 namespace {
@@ -25,8 +27,10 @@ bool Fits(std::size_t listSize, std::size_t reads, bool exact) {
 // The entries are all made before the first append, so that lists which are
 // the contig's own arrays are read as they were. The arrays the reads extend
 // are first brought to one entry per read, as they would be with no read given.
+// Room is made first, so that an append out of memory adds no read at all.
 void Append(Contig& contig, readarrays::ReadArraySet arrays,
             std::vector<readarrays::ReadEntries> entries) {
+  editing::ReserveAppends(contig, arrays, entries.size());
   readarrays::SizeToReads(contig, arrays);
   for (readarrays::ReadEntries& read : entries) readarrays::AppendRead(contig, std::move(read));
   contig.mNumReads = static_cast<int>(contig.mReads.size());
@@ -42,10 +46,8 @@ std::vector<readarrays::ReadEntries> Placed(const SequenceVector& reads,
   return entries;
 }
 
-}  // namespace
-
-void Contig::AddReads(SequenceVector& reads, SequenceQualityVector& quals,
-                      std::vector<int>& offsets) {
+void AppendWithQualities(Contig& contig, const SequenceVector& reads,
+                         const SequenceQualityVector& quals, const std::vector<int>& offsets) {
   // Fewer offsets or qualities than reads would be read past their end.
   if (!Fits(offsets.size(), reads.size(), false) || !Fits(quals.size(), reads.size(), false))
     return;
@@ -56,25 +58,45 @@ void Contig::AddReads(SequenceVector& reads, SequenceQualityVector& quals,
     entries.emplace_back(reads[j], SaturatedInt(static_cast<std::int64_t>(offsets[j]) + 1), 'U');
     entries.back().quality = quals[j];
   }
-  Append(*this, readarrays::kPlacement | readarrays::kReadQuality, std::move(entries));
-  ComputeSyntheticBS();
+  Append(contig, readarrays::kPlacement | readarrays::kReadQuality, std::move(entries));
+  contig.ComputeSyntheticBS();
+}
+
+void AppendAtStarts(Contig& contig, const SequenceVector& reads, const std::vector<int>& starts) {
+  if (!Fits(starts.size(), reads.size(), true)) return;
+  Append(contig, readarrays::kPlacement, Placed(reads, starts, nullptr));
+  contig.ComputeSyntheticBS();
+}
+
+void AppendFlagged(Contig& contig, const SequenceVector& reads, const std::vector<int>& starts,
+                   const std::vector<char>& flags) {
+  if (!Fits(starts.size(), reads.size(), true) || !Fits(flags.size(), reads.size(), false)) return;
+  Append(contig, readarrays::kPlacement, Placed(reads, starts, &flags));
+  contig.mNumBaseSeqs = static_cast<int>(contig.mBaseSegments.size());
+}
+
+void AppendUnflagged(Contig& contig, const SequenceVector& reads, const std::vector<int>& starts) {
+  if (!Fits(starts.size(), reads.size(), true)) return;
+  Append(contig, readarrays::kPlacement, Placed(reads, starts, nullptr));
+  contig.mNumBaseSeqs = static_cast<int>(contig.mBaseSegments.size());
+}
+
+}  // namespace
+
+void Contig::AddReads(SequenceVector& reads, SequenceQualityVector& quals,
+                      std::vector<int>& offsets) {
+  RunGuarded("AddReads", [&] { AppendWithQualities(*this, reads, quals, offsets); });
 }
 
 void Contig::AddReads(SequenceVector& reads, std::vector<int>& starts) {
-  if (!Fits(starts.size(), reads.size(), true)) return;
-  Append(*this, readarrays::kPlacement, Placed(reads, starts, nullptr));
-  ComputeSyntheticBS();
+  RunGuarded("AddReads", [&] { AppendAtStarts(*this, reads, starts); });
 }
 
 void Contig::AddReadsNoBS(SequenceVector& reads, std::vector<int>& starts,
                           std::vector<char>& flags) {
-  if (!Fits(starts.size(), reads.size(), true) || !Fits(flags.size(), reads.size(), false)) return;
-  Append(*this, readarrays::kPlacement, Placed(reads, starts, &flags));
-  mNumBaseSeqs = static_cast<int>(mBaseSegments.size());
+  RunGuarded("AddReadsNoBS", [&] { AppendFlagged(*this, reads, starts, flags); });
 }
 
 void Contig::AddReadsNoBS(SequenceVector& reads, std::vector<int>& starts) {
-  if (!Fits(starts.size(), reads.size(), true)) return;
-  Append(*this, readarrays::kPlacement, Placed(reads, starts, nullptr));
-  mNumBaseSeqs = static_cast<int>(mBaseSegments.size());
+  RunGuarded("AddReadsNoBS", [&] { AppendUnflagged(*this, reads, starts); });
 }

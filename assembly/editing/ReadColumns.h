@@ -37,8 +37,12 @@ inline int LastReadColumn(const Contig& contig) {
 inline constexpr char kAddedBase = '*';
 inline constexpr int kAddedQuality = 0;
 
+// Room for both is taken first: growing the consensus and then failing to
+// grow its qualities would leave them of different lengths.
 inline void ResizeConsensus(Contig& contig, int columns) {
   const std::size_t count = static_cast<std::size_t>(std::max(columns, 0));
+  contig.reserve(count);
+  contig.mConsensusQuality.reserve(count);
   contig.resize(count, kAddedBase);
   contig.mConsensusQuality.resize(count, kAddedQuality);
 }

@@ -1,43 +1,129 @@
 // Copying one read, with its per-read entries and its template, into another
 // contig.
+#include <algorithm>
 #include <cstddef>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
+#include "NamedReads.h"
 #include "ReadArrays.h"
+#include "ReadCopy.h"
+#include "ReadMaps.h"
+#include "SaturatedInt.h"
 
-void Contig::CopyRead(Contig& destination, std::string readName) {
-  const auto entry = mReadIdxMap.find(readName);
-  if (entry == mReadIdxMap.end()) {
-    std::cout << "Can't move " << readName << " Doesn't exist." << std::endl;
-    return;
+namespace editing {
+
+namespace {
+
+std::size_t Capacity(const Contig& contig, readarrays::ReadArray array) {
+  switch (array) {
+    case readarrays::kReads:
+      return contig.mReads.capacity();
+    case readarrays::kReadQuality:
+      return contig.mReadQuality.capacity();
+    case readarrays::kAlignStart:
+      return contig.mAlignStart.capacity();
+    case readarrays::kComplement:
+      return contig.mComplement.capacity();
+    case readarrays::kReadTrimStart:
+      return contig.mReadTrimStart.capacity();
+    case readarrays::kReadTrimEnd:
+      return contig.mReadTrimEnd.capacity();
+    case readarrays::kQALines:
+      return contig.mQALines.capacity();
   }
-  const int source = entry->second;
-  // A stale index entry, or arrays that lack the read, give the fill values.
-  readarrays::ReadEntries copied =
-      source >= 0 ? readarrays::EntriesOf(*this, static_cast<std::size_t>(source))
-                  : readarrays::EntriesOf(*this, mReads.size());
-  const auto templ = mReadTemplate.find(readName);
-  const bool hasTemplate = templ != mReadTemplate.end();
-  const std::string templateName = hasTemplate ? templ->second : std::string();
-  const auto direction = mReadDirection.find(source);
-  const bool hasDirection = direction != mReadDirection.end();
-  const int directionValue = hasDirection ? direction->second : 0;
+  return 0;
+}
 
-  const std::size_t k = readarrays::AppendRead(destination, std::move(copied));
-  const int read = static_cast<int>(k);
-  destination.mReadIdxMap[readName] = read;
+}  // namespace
+
+readarrays::ReadEntries CopyEntries(const Contig& source, std::size_t read,
+                                    std::int64_t startShift) {
+  readarrays::ReadEntries copy = readarrays::EntriesOf(source, read);
+  const int index = static_cast<int>(read);
+  if (!readarrays::HasEntries(source, index, readarrays::kQALines)) copy.qaLine.reset();
+  if (readarrays::HasEntries(source, index, readarrays::kAlignStart))
+    copy.alignStart = SaturatedInt(copy.alignStart + startShift);
+  return copy;
+}
+
+readarrays::ReadArraySet ArraysWritten(const readarrays::ReadEntries& entries) {
+  readarrays::ReadArraySet arrays = readarrays::kPlacement;
+  if (entries.quality) arrays |= readarrays::kReadQuality;
+  if (entries.trim) arrays |= readarrays::kTrims;
+  if (entries.qaLine) arrays |= readarrays::kQALines;
+  return arrays;
+}
+
+void ReserveAppends(Contig& destination, readarrays::ReadArraySet arrays, std::size_t added) {
+  const std::size_t reads = destination.mReads.size();
+  const std::size_t needed = reads + added;
+  bool shortOfRoom = false;
+  for (unsigned bit = readarrays::kReads; bit <= readarrays::kQALines; bit <<= 1) {
+    if ((arrays & bit) != 0)
+      shortOfRoom =
+          shortOfRoom || Capacity(destination, static_cast<readarrays::ReadArray>(bit)) < needed;
+  }
+  if (shortOfRoom) readarrays::Reserve(destination, arrays, std::max(needed, 2 * reads));
+}
+
+std::size_t AppendCopy(Contig& destination, readarrays::ReadEntries copy) {
+  const std::size_t k = destination.mReads.size();
+  if (!copy.qaLine && destination.mQALines.size() > k)
+    readarrays::Resize(destination, readarrays::kQALines, k);
+  return readarrays::AppendRead(destination, std::move(copy));
+}
+
+void EnterReadCopy(const Contig& source, std::size_t read, Contig& destination, std::size_t copy) {
+  const std::string& name = source.mReads[read].mName;
+  const auto templ = source.mReadTemplate.find(name);
+  const bool hasTemplate = templ != source.mReadTemplate.end();
+  const auto direction = source.mReadDirection.find(static_cast<int>(read));
+  const bool hasDirection = direction != source.mReadDirection.end();
+  // Taken before the first change: source and destination may be one contig.
+  const std::string templateName = hasTemplate ? templ->second : std::string();
+  const int directionValue = hasDirection ? direction->second : 0;
+  const std::string readName = name;
+
+  const int index = static_cast<int>(copy);
+  destination.mReadIdxMap[readName] = index;
   destination.mBaseSegments.assign(1, BaseSegment{0, 0, readName});
   // A read without a template joins none: entering it under the empty name
   // would pair every such read with the others.
   if (hasTemplate) {
     destination.mReadTemplate[readName] = templateName;
-    destination.mTemplateReads.insert(templateName, read);
+    destination.mTemplateReads.insert(templateName, index);
   }
   // The direction goes along, so a reverse read of a moved template stays one.
-  if (hasDirection) destination.mReadDirection[read] = directionValue;
+  if (hasDirection) destination.mReadDirection[index] = directionValue;
   destination.mTrimStart = 0;
   destination.mTrimEnd = 0;
+}
+
+}  // namespace editing
+
+// A stale index entry (past the reads, or naming a read of another name) is
+// no read: copying it would make a read out of nothing. Maps left half
+// entered by a failure are emptied.
+void Contig::CopyRead(Contig& destination, std::string readName) {
+  RunGuarded("CopyRead", [&] {
+    const std::optional<std::size_t> read = editing::IndexedRead(*this, readName);
+    if (!read) {
+      std::cout << "Can't move " << readName << " Doesn't exist." << std::endl;
+      return;
+    }
+    readarrays::ReadEntries copy = editing::CopyEntries(*this, *read);
+    editing::ReserveAppends(destination, editing::ArraysWritten(copy), 1);
+    const std::size_t index = editing::AppendCopy(destination, std::move(copy));
+    try {
+      editing::EnterReadCopy(*this, *read, destination, index);
+    } catch (...) {
+      editing::ClearReadMaps(destination);
+      throw;
+    }
+  });
 }

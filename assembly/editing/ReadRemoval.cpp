@@ -7,9 +7,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "BatchRemoval.h"
+#include "NamedReads.h"
 #include "ReadArrays.h"
+#include "ReadMaps.h"
 #include "SaturatedInt.h"
 
 namespace {
@@ -20,7 +23,7 @@ void ReportNotInIndex(const std::string& name) {
 
 // The read that the contig's own read-name index gives for `name`, or -1
 // after the message that says why there is none.
-long long IndexedRead(const Contig& contig, const std::string& name) {
+long long IndexedForRemoval(const Contig& contig, const std::string& name) {
   const auto entry = contig.mReadIdxMap.find(name);
   if (entry == contig.mReadIdxMap.end()) {
     ReportNotInIndex(name);
@@ -35,22 +38,14 @@ long long IndexedRead(const Contig& contig, const std::string& name) {
   return read;
 }
 
-// What every removal ends with once the arrays have lost `count` reads.
-void AfterRemoval(Contig& contig, int count) {
-  contig.mBaseSegments.clear();
-  contig.RebuildTemplateInfo();
-  contig.mNumReads = SaturatedInt(std::int64_t{contig.mNumReads} - count);
-}
-
-// Reads of each listed name that are still in the contig, in read order: after
-// a removal the rebuilt index gives the last of them, so each later removal of
-// that name takes the last one left.
+// The reads of each listed name that are not marked, in read order: once a
+// removal rebuilt the index it gives the last of them.
 using ReadsOfName = std::unordered_map<std::string_view, std::vector<std::size_t>>;
 
 ReadsOfName RemainingReads(const Contig& contig, const std::vector<std::string>& names,
-                           std::size_t firstName, const std::vector<bool>& erased) {
+                           const std::vector<bool>& erased) {
   ReadsOfName reads;
-  for (std::size_t n = firstName; n < names.size(); ++n) reads.try_emplace(names[n]);
+  for (const std::string& name : names) reads.try_emplace(name);
   for (std::size_t j = 0; j < contig.mReads.size(); ++j) {
     if (erased[j]) continue;
     const auto found = reads.find(contig.mReads[j].mName);
@@ -59,44 +54,67 @@ ReadsOfName RemainingReads(const Contig& contig, const std::vector<std::string>&
   return reads;
 }
 
-}  // namespace
-
-void Contig::RemoveRead(std::string readName) {
-  const long long read = IndexedRead(*this, readName);
-  if (read < 0) return;
-  readarrays::EraseRead(*this, static_cast<std::size_t>(read));
-  AfterRemoval(*this, 1);
+void Unlist(std::vector<std::size_t>& reads, std::size_t read) {
+  for (auto it = reads.begin(); it != reads.end(); ++it) {
+    if (*it != read) continue;
+    reads.erase(it);
+    return;
+  }
 }
+
+}  // namespace
 
 namespace editing {
 
-void RemoveReadsInOrder(Contig& contig, const std::vector<std::string>& names) {
-  std::vector<bool> erased(contig.mReads.size(), false);
-  // Until the first removal the contig's own index answers, stale or not.
-  std::size_t next = 0;
-  int removed = 0;
-  while (next < names.size() && removed == 0) {
-    const long long read = IndexedRead(contig, names[next++]);
-    if (read < 0) continue;
-    erased[static_cast<std::size_t>(read)] = true;
-    removed = 1;
-  }
-  if (removed == 0) return;
-
-  // From then on the index is the rebuilt one: the last remaining read of a name.
-  ReadsOfName remaining = RemainingReads(contig, names, next, erased);
-  for (; next < names.size(); ++next) {
-    std::vector<std::size_t>& reads = remaining[names[next]];
-    if (reads.empty()) {
-      ReportNotInIndex(names[next]);
+std::size_t MarkRemovals(const Contig& contig, const std::vector<std::string>& names,
+                         std::vector<bool>& erased, bool warnAmbiguous) {
+  erased.resize(contig.mReads.size(), false);
+  ReadsOfName remaining = RemainingReads(contig, names, erased);
+  bool indexAnswers = true;
+  for (const bool gone : erased) indexAnswers = indexAnswers && !gone;
+  std::size_t marked = 0;
+  for (const std::string& name : names) {
+    std::vector<std::size_t>& reads = remaining[name];
+    if (warnAmbiguous && reads.size() > 1) WarnAmbiguousName(contig, name, reads.size());
+    if (indexAnswers) {
+      // The contig's own index, stale or not: it may give a read of another name.
+      const long long read = IndexedForRemoval(contig, name);
+      if (read < 0) continue;
+      const auto taken = static_cast<std::size_t>(read);
+      erased[taken] = true;
+      const auto other = remaining.find(contig.mReads[taken].mName);
+      if (other != remaining.end()) Unlist(other->second, taken);
+      indexAnswers = false;
+    } else if (reads.empty()) {
+      ReportNotInIndex(name);
       continue;
+    } else {
+      erased[reads.back()] = true;
+      reads.pop_back();
     }
-    erased[reads.back()] = true;
-    reads.pop_back();
-    ++removed;
+    ++marked;
   }
+  return marked;
+}
+
+void EraseMarkedReads(Contig& contig, const std::vector<bool>& erased, std::size_t count) {
   readarrays::EraseReads(contig, erased);
-  AfterRemoval(contig, removed);
+  contig.mBaseSegments.clear();
+  contig.mNumReads =
+      SaturatedInt(std::int64_t{contig.mNumReads} - static_cast<std::int64_t>(count));
+}
+
+void RemoveReadsInOrder(Contig& contig, const std::vector<std::string>& names) {
+  std::vector<bool> erased;
+  const std::size_t count = MarkRemovals(contig, names, erased, true);
+  if (count == 0) return;
+  EraseMarkedReads(contig, erased, count);
+  RebuildReadMaps(contig);
 }
 
 }  // namespace editing
+
+// Of several reads of the name, the one the index gives goes, after a warning.
+void Contig::RemoveRead(std::string readName) {
+  RunGuarded("RemoveRead", [&] { editing::RemoveReadsInOrder(*this, {readName}); });
+}

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <iostream>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "SaturatedInt.h"
 
@@ -22,22 +23,28 @@ void ReverseReadQuality(Contig& contig, std::size_t read) {
   quality.Reverse();
 }
 
+// In place; only the segment rebuild at the end allocates.
+void ReverseComplementInPlace(Contig& contig) {
+  contig.ReverseComplement();
+  contig.mConsensusQuality.Reverse();
+  const std::int64_t columns = contig.size();
+  for (std::size_t r = 0; r < contig.mReads.size(); ++r) {
+    Sequence& read = contig.mReads[r];
+    read.ReverseComplement();
+    ReverseReadQuality(contig, r);
+    // A read that ended in the last column starts in the first: align start 1.
+    if (r < contig.mAlignStart.size()) {
+      const std::int64_t length = static_cast<std::int64_t>(read.size());
+      contig.mAlignStart[r] = SaturatedInt(columns - contig.mAlignStart[r] - length + 2);
+    }
+    if (r < contig.mComplement.size())
+      contig.mComplement[r] = contig.mComplement[r] == 'C' ? 'U' : 'C';
+  }
+  contig.ComputeSyntheticBS();
+}
+
 }  // namespace
 
 void Contig::ReverseComplementContig() {
-  ReverseComplement();
-  mConsensusQuality.Reverse();
-  const std::int64_t columns = size();
-  for (std::size_t r = 0; r < mReads.size(); ++r) {
-    Sequence& read = mReads[r];
-    read.ReverseComplement();
-    ReverseReadQuality(*this, r);
-    // A read that ended in the last column starts in the first: align start 1.
-    if (r < mAlignStart.size()) {
-      const std::int64_t length = static_cast<std::int64_t>(read.size());
-      mAlignStart[r] = SaturatedInt(columns - mAlignStart[r] - length + 2);
-    }
-    if (r < mComplement.size()) mComplement[r] = mComplement[r] == 'C' ? 'U' : 'C';
-  }
-  ComputeSyntheticBS();
+  RunGuarded("ReverseComplementContig", [&] { ReverseComplementInPlace(*this); });
 }

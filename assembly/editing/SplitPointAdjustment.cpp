@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "ContigIndexes.h"
+#include "EditingSteps.h"
 #include "SaturatedInt.h"
 
 namespace {
@@ -23,14 +25,15 @@ bool HoldsColumn(const Contig& piece, std::int64_t start) {
 
 }  // namespace
 
-void AceFile::AdjustSplitPoints(int k, int left, int middle, int right, std::vector<int>& starts,
-                                std::vector<int>& ends, std::vector<int>& regionContigs) {
+void editing::AdjustSplitPoints(AceFile& assembly, int k, int left, int middle, int right,
+                                std::vector<int>& starts, std::vector<int>& ends,
+                                std::vector<int>& regionContigs) {
   std::array<ReadSize, 3> pieces;
   const std::array<int, 3> indexes = {left, middle, right};
   for (std::size_t p = 0; p < pieces.size(); ++p) {
     pieces[p].mContig = indexes[p];
-    if (editing::IsContigIndex(*this, indexes[p]))
-      pieces[p].mReadCount = static_cast<int>((*this)[indexes[p]].mReads.size());
+    if (IsContigIndex(assembly, indexes[p]))
+      pieces[p].mReadCount = static_cast<int>(assembly[indexes[p]].mReads.size());
   }
   // Equal counts keep the order left, middle, right.
   std::stable_sort(pieces.begin(), pieces.end());
@@ -41,8 +44,8 @@ void AceFile::AdjustSplitPoints(int k, int left, int middle, int right, std::vec
        r < regions; ++r) {
     regionContigs[r] = -1;
     for (const ReadSize& piece : pieces) {
-      if (!editing::IsContigIndex(*this, piece.mContig)) continue;
-      const Contig& contig = (*this)[piece.mContig];
+      if (!IsContigIndex(assembly, piece.mContig)) continue;
+      const Contig& contig = assembly[piece.mContig];
       if (!HoldsColumn(contig, starts[r])) continue;
       regionContigs[r] = piece.mContig;
       starts[r] -= contig.mMinAlignStart;
@@ -50,4 +53,11 @@ void AceFile::AdjustSplitPoints(int k, int left, int middle, int right, std::vec
       break;
     }
   }
+}
+
+void AceFile::AdjustSplitPoints(int k, int left, int middle, int right, std::vector<int>& starts,
+                                std::vector<int>& ends, std::vector<int>& regionContigs) {
+  RunGuarded("AdjustSplitPoints", [&] {
+    editing::AdjustSplitPoints(*this, k, left, middle, right, starts, ends, regionContigs);
+  });
 }

@@ -44,6 +44,9 @@ TEST(FixupAlignStarts, TheSmallestStartTakesNewMin) {
       {{5, 3, 9}, 1, {3, 1, 7}, 3, 9},
       {{-4, -7}, 0, {3, 0}, -7, 0},  // the largest never reports below 0
       {{}, 0, {}, 99999999, 0},
+      // Reads beyond 99,999,999 shift too: the smallest is the reads' own.
+      {{150000005, 150000000}, 0, {5, 0}, 150000000, 150000005},
+      {{100000000}, 1, {1}, 100000000, 100000000},
       // Shifts that would leave the int range stop at its ends.
       {{INT_MIN, 10}, 0, {0, INT_MAX}, INT_MIN, 10},
   };
@@ -224,7 +227,9 @@ TEST(MergeContigRight, TheOtherReadsLandAtTheOffsetAndOnlyColumnsFromThereAreRec
   EXPECT_EQ(c.mNumPaddedBases, 110);
   EXPECT_EQ(c.mNumReads, 3);
   EXPECT_EQ(c.mNumBaseSeqs, static_cast<int>(c.mBaseSegments.size()));
-  EXPECT_EQ(readarrays::FirstDisagreement(c, readarrays::Stage::kComplete), "");
+  // Neither contig had QA lines, and the copied reads get none either.
+  EXPECT_TRUE(c.mQALines.empty());
+  EXPECT_EQ(readarrays::FirstDisagreement(c, readarrays::Stage::kAsRead), "");
   EXPECT_EQ(other.mReads.size(), 2u);  // the other contig keeps its reads
 }
 
@@ -245,4 +250,34 @@ TEST(MergeContigRight, WithItselfChangesNothing) {
   c.MergeContigRight(c, 2);
   EXPECT_EQ(err.Text(), "ERROR: MergeContigRight: Contig1 cannot be merged into itself.\n");
   EXPECT_EQ(testsupport::FirstDifference(c, before), "");
+}
+
+// Every read of the other contig is copied, whatever its name: two reads of
+// one name, and a read the index never held. Where names repeat, the index
+// and template maps are those a rebuild from the merged reads gives.
+TEST(MergeContigRight, EveryReadOfTheOtherIsCopiedWhateverItsName) {
+  Contig c = Placed("GGGG", {{"own", 1, "GGGG", 'U', "TEMPLATE: t0 "}}, 30);
+  Contig other = Placed(
+      "ACGTAC",
+      {{"d", 1, "ACG", 'U', "TEMPLATE: ta "}, {"d", 4, "TAC", 'C', "TEMPLATE: tb DIRECTION: rev"}},
+      30);
+  SequenceVector appended;
+  appended.push_back(testsupport::MakeSequence("AC", "new"));
+  vector<int> starts{5};
+  other.AddReadsNoBS(appended, starts);
+  StreamCapture out(std::cout);
+  StreamCapture err(std::cerr);
+  c.MergeContigRight(other, 10);
+  EXPECT_EQ(out.Text().find("Can't move"), string::npos);
+  EXPECT_EQ(testsupport::ReadNames(c), (vector<string>{"own", "d", "d", "new"}));
+  EXPECT_EQ(c.mAlignStart, (vector<int>{1, 11, 14, 15}));
+  EXPECT_EQ(testsupport::Bases(c.mReads[1]), "ACG");
+  EXPECT_EQ(testsupport::Bases(c.mReads[2]), "TAC");
+  Contig rebuilt = c;
+  rebuilt.RebuildTemplateInfo();
+  EXPECT_EQ(testsupport::FirstDifference(c, rebuilt), "");
+  const auto [first, last] = c.mTemplateReads.equal_range("ta");
+  ASSERT_NE(first, last);
+  EXPECT_EQ(first->second, 1);
+  EXPECT_EQ(c.mReadDirection[2], 1);
 }

@@ -1,14 +1,22 @@
 // Change points, read sets, splitting a contig, moving reads into a new
 // contig, and removing tails.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 #include "AceFile.h"
@@ -16,6 +24,7 @@
 #include "DebugCopy.h"
 #include "GoodMates.h"
 #include "HandMadeContig.h"
+#include "NamedReads.h"
 #include "OutputCapture.h"
 #include "RandomContig.h"
 #include "ReadArrayChecks.h"
@@ -318,14 +327,113 @@ TEST(SplitContig, WithNothingToMoveOnlyRenames) {
   EXPECT_EQ(all.mReads.size(), 4u);
 }
 
+TEST(SplitContig, OneContigAsBothPiecesIsRefused) {
+  Contig c = ThirtyColumns();
+  c.mName = "c7";
+  const Contig before = c;
+  Contig piece;
+  StreamCapture out(std::cout);
+  StreamCapture err(std::cerr);
+  c.SplitContig(10, 17, piece, piece);
+  EXPECT_EQ(err.Text(), "ERROR: SplitContig: the middle and right pieces of c7 are one contig.\n");
+  EXPECT_EQ(out.Text(), "");
+  EXPECT_EQ(testsupport::FirstDifference(c, before), "");
+  EXPECT_EQ(testsupport::FirstDifference(piece, Contig()), "");
+}
+
+// Reads picked by column move by their own columns, whatever their names:
+// of three reads "dup" one stays, one goes to the middle, one to the right.
+TEST(SplitContig, ReadsOfOneNameMoveByTheirOwnColumns) {
+  // The index gives the last read, the one that stays.
+  Contig c = Indexed(Bases(60), {ReadOn("dup", 25, 30), ReadOn("dup", 12, 15), ReadOn("dup", 0, 5),
+                                 ReadOn("x", 40, 45)});
+  Contig middle, right;
+  StreamCapture out(std::cout);
+  StreamCapture err(std::cerr);
+  c.SplitContig(10, 20, middle, right);
+  EXPECT_EQ(out.Text().find("Can't"), string::npos);
+  EXPECT_EQ(err.Text().find("WARNING: dup"), string::npos);
+  EXPECT_EQ(ReadNames(c), vector<string>{"dup"});
+  EXPECT_EQ(c.mAlignStart, vector<int>{1});
+  EXPECT_EQ(ReadNames(middle), vector<string>{"dup"});
+  EXPECT_EQ(middle.mMinAlignStart, 13);
+  EXPECT_EQ(ReadNames(right), (vector<string>{"dup", "x"}));
+  EXPECT_EQ(right.mMinAlignStart, 26);
+  EXPECT_EQ(right.mAlignStart, (vector<int>{0, 15}));
+  for (const Contig* piece : {&c, &middle, &right})
+    EXPECT_EQ(readarrays::FirstDisagreement(*piece, readarrays::Stage::kAsRead), "");
+}
+
+// A name that several reads carry gets one warning; its first mention takes
+// the read the index gives (the later one), each further mention the last
+// one left, and a mention beyond them takes none. The read copied is the read
+// removed, so none is lost.
+TEST(SplitContigRight, AmbiguousNamesAreWarnedOfAndEachMentionMovesOneRead) {
+  struct Case {
+    vector<string> names;
+    vector<int> movedStarts;  // in the contig's columns
+    vector<string> left;
+    string out;
+  };
+  const string warning = "WARNING: dup names 2 reads of c; each mention takes the last one left.\n";
+  const vector<Case> cases = {
+      {{"dup"}, {16}, {"dup", "r1", "r3"}, ""},
+      {{"dup", "dup"}, {16, 1}, {"r1", "r3"}, ""},
+      {{"dup", "r3", "dup", "dup"}, {16, 21, 1}, {"r1"}, "Can't move dup Doesn't exist.\n"},
+  };
+  for (const Case& k : cases) {
+    Contig c = ThirtyColumns();
+    c.mReads[2].mName = "dup";
+    c.mReads[0].mName = "dup";
+    c.RebuildTemplateInfo();
+    Contig piece;
+    piece.mName = "cR";
+    vector<string> names = k.names;
+    StreamCapture out(std::cout);
+    StreamCapture err(std::cerr);
+    c.SplitContigRight(names, piece);
+    EXPECT_EQ(err.Text().substr(0, warning.size()), warning);
+    EXPECT_EQ(err.Text().find(warning, 1), string::npos);
+    EXPECT_EQ(out.Text().substr(0, k.out.size()), k.out);
+    vector<int> moved;
+    for (const int start : piece.mAlignStart) moved.push_back(start + piece.mMinAlignStart);
+    EXPECT_EQ(moved, k.movedStarts);
+    EXPECT_EQ(ReadNames(c), k.left);
+  }
+}
+
+// A read far beyond column 0 moves into a piece as long as the read, whatever
+// its column: the piece's starts shift by the read's own start.
+TEST(SplitContig, AReadFarFromColumnZeroMakesAPieceOfItsOwnLength) {
+  const string text =
+      "AS 1 1\n\nCO c1 10 1 1 U\nACGTACGTAC\n\nBQ\n20 20 20 20 20 20 20 20 20 20\n\n"
+      "AF far U 150000000\nBS 1 10 far\n\nRD far 10 0 0\nACGTACGTAC\n\nQA 1 10 1 10\nDS \n\n";
+  AceFile ace;
+  std::istringstream in(text);
+  ace.Read(in);
+  ace.BuildReadHash();
+  ASSERT_EQ(ace.size(), 1);
+  Contig middle, right;
+  StreamCapture out(std::cout);
+  StreamCapture err(std::cerr);
+  ace[0].SplitContig(2, 5, middle, right);
+  ASSERT_EQ(right.mReads.size(), 1u);
+  EXPECT_EQ(right.mAlignStart, vector<int>{0});
+  EXPECT_EQ(right.mMinAlignStart, 150000000);
+  EXPECT_EQ(right.size(), 9);  // the read's first base lies in column -1
+  EXPECT_TRUE(ace[0].mReads.empty());
+}
+
 // ---- Tails ---------------------------------------------------------------------------
 
-TEST(RemoveTails, ReadsReachingOutWithoutAGoodMateGoOnce) {
+TEST(RemoveTails, EveryReadReachingOutWithoutAGoodMateGoesWhateverItsName) {
   // a = 10, b = 20. "long" covers 5..30 without a mate; "mated" reaches left
-  // of a with a good mate; "inside" lies between; "dup" is named twice.
+  // of a with a good mate; "inside" lies between. Of the two reads "dup" only
+  // the first reaches out; both reads "twin" do.
   Contig c =
       Indexed(Bases(60), {ReadOn("long", 5, 30), ReadOn("mated", 2, 12, 'U', "TEMPLATE: t"),
                           ReadOn("inside", 11, 19), ReadOn("dup", 15, 25), ReadOn("dup", 12, 14),
+                          ReadOn("twin", 3, 8), ReadOn("twin", 22, 28),
                           ReadOn("mate", 40, 49, 'C', "TEMPLATE: t")});
   c.mConsensusQuality = testsupport::MakeQuality(vector<int>(60, 9));
   for (const Sequence& read : c.mReads)
@@ -335,13 +443,14 @@ TEST(RemoveTails, ReadsReachingOutWithoutAGoodMateGoOnce) {
   StreamCapture err(std::cerr);
   c.RemoveTails(10, 20, removed);
   EXPECT_EQ(err.Text(), "");
-  // "dup" is queued once, and its removal takes the read the index gives (the later one).
-  EXPECT_EQ(removed, (vector<string>{"earlier", "long", "dup"}));
+  // Each removed read adds its name, in read order.
+  EXPECT_EQ(removed, (vector<string>{"earlier", "long", "dup", "twin", "twin"}));
   EXPECT_EQ(ReadNames(c), (vector<string>{"mated", "inside", "dup", "mate"}));
+  EXPECT_EQ(c.mAlignStart, (vector<int>{3, 12, 13, 41}));  // the "dup" inside stays
+  EXPECT_EQ(readarrays::FirstDisagreement(c, readarrays::Stage::kAsRead), "");
   // Columns from b on are recomputed; those left of b keep their values.
   EXPECT_EQ(c.mConsensusQuality[19], 9);
-  EXPECT_EQ(c.mConsensusQuality[20], 30);  // "dup" (15..25) still covers it
-  EXPECT_EQ(c.mConsensusQuality[30], 0);
+  EXPECT_EQ(c.mConsensusQuality[20], 0);
   EXPECT_EQ(c[30], '*');
   EXPECT_EQ(c.size(), 50);  // the pads after the mate are dropped
   EXPECT_TRUE(c.mBaseSegments.empty());
@@ -364,7 +473,7 @@ void PlainSplitContigRight(Contig& c, vector<string> names, Contig& piece) {
   c.FindConsensusChangePoints(names, first, last);
   vector<string> copied;
   for (const string& name : names) {
-    if (c.mReadIdxMap.find(name) != c.mReadIdxMap.end()) copied.push_back(name);
+    if (editing::IndexedRead(c, name)) copied.push_back(name);
     c.CopyRead(piece, name);
   }
   piece.FixupAlignStarts(0, minStart, maxStart);
@@ -412,36 +521,125 @@ void ExpectSame(const Outcome& a, const Outcome& b, int round) {
 
 }  // namespace
 
+namespace {
+
+bool HasRepeats(const vector<string>& names) {
+  return std::set<string>(names.begin(), names.end()).size() != names.size();
+}
+
+// `count` names of reads of the contig, now and then one it does not hold.
+vector<string> SomeReadNames(std::mt19937& random, const Contig& c, int count) {
+  vector<string> names;
+  for (int n = 0; n < count; ++n) {
+    const std::size_t pick = random() % (c.mReads.size() + 2);
+    names.push_back(pick < c.mReads.size() ? c.mReads[pick].mName : "absent");
+  }
+  return names;
+}
+
+// A read as a move must keep it: name, bases, align start in the columns of
+// the contig it came from, flag.
+using KeptRead = std::tuple<string, string, int, char>;
+
+std::multiset<KeptRead> KeptReads(const Contig& c, int shift) {
+  std::multiset<KeptRead> reads;
+  for (std::size_t r = 0; r < c.mReads.size(); ++r)
+    reads.emplace(c.mReads[r].mName, Text(c.mReads[r]), c.mAlignStart[r] + shift, c.mComplement[r]);
+  return reads;
+}
+
+// The moved reads of a split, in the split contig's columns, with those left.
+std::multiset<KeptRead> AfterSplit(const Outcome& o) {
+  std::multiset<KeptRead> reads = KeptReads(o.contig, 0);
+  const std::multiset<KeptRead> moved = KeptReads(o.piece, o.piece.mMinAlignStart);
+  reads.insert(moved.begin(), moved.end());
+  return reads;
+}
+
+// Reads of the contig that carry `name`.
+std::size_t Count(const Contig& c, const string& name) {
+  const vector<string> names = ReadNames(c);
+  return static_cast<std::size_t>(std::count(names.begin(), names.end(), name));
+}
+
+std::size_t Count(const string& text, const string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+}  // namespace
+
+// Without repeated names the one-pass forms end where the plain procedures
+// do. With them, every read is moved or left once, each ambiguous name named
+// gets one warning, and RemoveTails takes exactly the reads that reach out.
 TEST(OnePassMoves, SplitContigRightAndRemoveTailsEqualThePlainProcedure) {
   std::mt19937 random(99);
+  int plainRounds = 0;
   for (int round = 0; round < 150; ++round) {
     testsupport::RandomContigShape shape;
     shape.reads = 1 + static_cast<int>(random() % 40);
-    shape.names = 1 + static_cast<int>(random() % 30);
+    // A third of the contigs draws its names from a pool too large to repeat one.
+    shape.names = round % 3 == 0 ? 1000000 : 1 + static_cast<int>(random() % 30);
     shape.laggingArrays = false;  // the vote needs a quality record per read
     shape.staleIndex = round % 2 == 0;
     const Contig original = testsupport::RandomContig(random, shape);
-    vector<string> names =
-        testsupport::RandomReadNames(random, shape, static_cast<int>(random() % 20));
+    vector<string> names = SomeReadNames(random, original, static_cast<int>(random() % 20));
+    if (round % 3 == 0) {  // each name mentioned once
+      std::set<string> seen;
+      names.erase(std::remove_if(names.begin(), names.end(),
+                                 [&seen](const string& n) { return !seen.insert(n).second; }),
+                  names.end());
+    }
+    const bool repeats = HasRepeats(ReadNames(original));
 
-    ExpectSame(Edited(original, [&](Contig& c, Contig& p) { c.SplitContigRight(names, p); }),
-               Edited(original, [&](Contig& c, Contig& p) { PlainSplitContigRight(c, names, p); }),
-               round);
+    const Outcome split =
+        Edited(original, [&](Contig& c, Contig& p) { c.SplitContigRight(names, p); });
+    if (!repeats && !HasRepeats(names)) {
+      ++plainRounds;
+      ExpectSame(
+          split,
+          Edited(original, [&](Contig& c, Contig& p) { PlainSplitContigRight(c, names, p); }),
+          round);
+    } else {
+      EXPECT_EQ(AfterSplit(split), KeptReads(original, 0)) << "round " << round;
+      std::set<string> ambiguous;
+      for (const string& name : names)
+        if (Count(original, name) > 1) ambiguous.insert(name);
+      EXPECT_EQ(Count(split.err, "; each mention takes the last one left."), ambiguous.size())
+          << "round " << round;
+    }
 
     const int a = static_cast<int>(random() % 200) - 10;
     const int b = a + static_cast<int>(random() % 100);
     vector<string> removed;
     const Outcome tails =
         Edited(original, [&](Contig& c, Contig&) { c.RemoveTails(a, b, removed); });
-    ExpectSame(tails,
-               Edited(original,
-                      [&](Contig& c, Contig&) {
-                        for (const string& name : removed) c.RemoveRead(name);
-                        c.ComputeConsensus(b, c.size() - 1);
-                        c.TrimPadTail();
-                      }),
-               round);
+    if (!repeats) {
+      ExpectSame(tails,
+                 Edited(original,
+                        [&](Contig& c, Contig&) {
+                          for (const string& name : removed) c.RemoveRead(name);
+                          c.ComputeConsensus(b, c.size() - 1);
+                          c.TrimPadTail();
+                        }),
+                 round);
+      continue;
+    }
+    // The reads that stay are those that do not reach out, or have a good mate.
+    const editing::GoodMates mates(original);
+    vector<string> kept, gone;
+    for (std::size_t r = 0; r < original.mReads.size(); ++r) {
+      const int first = original.mAlignStart[r] - 1;
+      const int last = first + static_cast<int>(original.mReads[r].size()) - 1;
+      const string& name = original.mReads[r].mName;
+      const bool out = (first < a || last >= b) && !mates.HasGoodMate(name);
+      (out ? gone : kept).push_back(name);
+    }
+    EXPECT_EQ(ReadNames(tails.contig), kept) << "round " << round;
+    EXPECT_EQ(removed, gone) << "round " << round;
   }
+  EXPECT_GT(plainRounds, 40);
 }
 
 // ---- The debug copy -------------------------------------------------------------------
@@ -559,4 +757,74 @@ TEST(DebugCopy, ASymbolicLinkInThePlaceOfTheFileIsNotFollowed) {
   EXPECT_EQ(err.Text(), "");
   EXPECT_EQ(testsupport::ReadFile("target"), "keep");
   EXPECT_TRUE(std::filesystem::is_symlink("pzqtest/cR"));
+}
+
+namespace {
+
+// Runs `body` in a child process: true when the child ends, with status 0,
+// within `seconds`; a child still running then is killed.
+template <class Body>
+bool EndsWithin(int seconds, Body body) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    body();
+    ::_exit(0);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  int status = 0;
+  while (::waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+// Only a regular file of one link takes the copy: a FIFO, with or without a
+// reader, and a hard link to another file are left as they are, and the split
+// does not wait for them.
+TEST(DebugCopy, AFifoOrAHardLinkInThePlaceOfTheFileIsLeftAlone) {
+  InFolder here("debug-copy-special");
+  std::filesystem::create_directories("pzqtest");
+  ASSERT_EQ(::mkfifo("pzqtest/cR", 0664), 0);
+  EXPECT_TRUE(EndsWithin(10, [] { SplitInto("cR"); })) << "the split waited for a reader";
+
+  const int reader = ::open("pzqtest/cR", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  SplitInto("cR");
+  char byte = 0;
+  EXPECT_LE(::read(reader, &byte, 1), 0) << "the copy went into the FIFO";
+  ::close(reader);
+
+  std::ofstream("target") << "keep";
+  ASSERT_EQ(::link("target", "pzqtest/cM"), 0);
+  SplitInto("cM");
+  EXPECT_EQ(testsupport::ReadFile("target"), "keep");
+  EXPECT_EQ(testsupport::ReadFile("pzqtest/cM"), "keep");
+}
+
+// ---- QA lines of the pieces -------------------------------------------------------------
+
+// A moved read takes its QA line along; a read that had none gets none, so
+// the piece is written with the default QA lines rather than empty ones.
+TEST(SplitContigRight, PiecesCarryTheQALinesTheContigHad) {
+  const Contig none = SplitInto("cR");
+  EXPECT_TRUE(none.mQALines.empty());
+  const string text = AceText(none);
+  EXPECT_NE(text.find("\nQA 1 14 1 14\nDS "), string::npos) << text;
+  EXPECT_NE(text.find("\nQA 1 9 1 9\nDS "), string::npos) << text;
+
+  Contig c = ThirtyColumns();
+  c.mQALines = {"QA 1 10 1 10", "QA 2 9 2 9", "QA 3 14 3 14", "QA 2 9 2 9"};
+  Contig piece;
+  vector<string> names{"r2", "r3"};
+  StreamCapture out(std::cout);
+  c.SplitContigRight(names, piece);
+  EXPECT_EQ(piece.mQALines, (vector<string>{"QA 3 14 3 14", "QA 2 9 2 9"}));
+  EXPECT_EQ(c.mQALines, (vector<string>{"QA 1 10 1 10", "QA 2 9 2 9"}));
 }

@@ -44,17 +44,6 @@ std::multiset<ReadState> ReadStates(const Contig& c, int startShift = 0) {
   return reads;
 }
 
-std::multiset<string> ReadNames(const Contig& c) {
-  std::multiset<string> names;
-  for (const Sequence& read : c.mReads) names.insert(read.mName);
-  return names;
-}
-
-bool HasRepeatedName(const Contig& c) {
-  const std::multiset<string> names = ReadNames(c);
-  return std::set<string>(names.begin(), names.end()).size() != names.size();
-}
-
 // The file through the whole-file reader; every read base then gets a quality
 // of its own (pads 0), so that the consensus votes have something to weigh.
 void Load(AceFile& ace, const string& file) {
@@ -143,28 +132,19 @@ TEST_P(EditingOnFixtures, SplitPiecesReadBackAndMergeIntoTheSameReads) {
     for (Contig* piece : {&contig, &middle, &right})
       if (!piece->mReads.empty()) pieces.push_back(piece);
 
-    // No read lost or doubled; each keeps its bases, qualities and columns.
-    // Reads are moved by name, so of two reads of one name in one moved set
-    // the index's one is moved twice: for those only the names are counted.
+    // No read lost or doubled; each keeps its bases, qualities and columns,
+    // also where two reads share a name.
     std::multiset<ReadState> states;
-    std::multiset<string> names;
     for (const Contig* piece : pieces) {
       EXPECT_EQ(FirstDisagreement(*piece, Stage::kComplete), "") << piece->mName;
       const int shift = piece == &contig ? 0 : piece->mMinAlignStart;
       const std::multiset<ReadState> own = ReadStates(*piece, shift);
       states.insert(own.begin(), own.end());
-      const std::multiset<string> ownNames = ReadNames(*piece);
-      names.insert(ownNames.begin(), ownNames.end());
       if (piece != &contig) {
         EXPECT_EQ(*std::min_element(piece->mAlignStart.begin(), piece->mAlignStart.end()), 0);
       }
     }
-    const bool repeated = HasRepeatedName(original);
-    if (repeated) {
-      EXPECT_EQ(names, ReadNames(original)) << original.mName;
-    } else {
-      EXPECT_EQ(states, ReadStates(original)) << original.mName;
-    }
+    EXPECT_EQ(states, ReadStates(original)) << original.mName;
 
     AceFile back;
     EXPECT_EQ(ReadBack(pieces, back), "") << original.mName;
@@ -180,11 +160,7 @@ TEST_P(EditingOnFixtures, SplitPiecesReadBackAndMergeIntoTheSameReads) {
       if (!middle.mReads.empty()) contig.MergeContigRight(middle, middle.mMinAlignStart);
     }
     EXPECT_EQ(FirstDisagreement(contig, Stage::kComplete), "") << contig.mName;
-    if (repeated) {
-      EXPECT_EQ(ReadNames(contig), ReadNames(original)) << original.mName;
-    } else {
-      EXPECT_EQ(ReadStates(contig), ReadStates(original)) << original.mName;
-    }
+    EXPECT_EQ(ReadStates(contig), ReadStates(original)) << original.mName;
   }
   EXPECT_GT(splits, 0);
 }

@@ -126,15 +126,19 @@ TEST(RemoveRead, NamesTheIndexCannotPlaceChangeNothing) {
   }
 }
 
+// The name is ambiguous while two reads carry it: a warning line says so.
 TEST(RemoveRead, OfTwoReadsOfOneNameTheIndexedOneGoes) {
   Contig c = MakeContig("ACGTACGT", {{"dup", 1, "AC"}, {"x", 2, "CG"}, {"dup", 3, "GT"}});
+  c.mName = "c";
   c.RebuildTemplateInfo();
   ASSERT_EQ(IndexOf(c, "dup"), 2);
+  StreamCapture err(std::cerr);
   c.RemoveRead("dup");
   EXPECT_EQ(c.mAlignStart, (vector<int>{1, 2}));
   EXPECT_EQ(IndexOf(c, "dup"), 0);  // now the other one
   c.RemoveRead("dup");
   EXPECT_EQ(ReadNames(c), (vector<string>{"x"}));
+  EXPECT_EQ(err.Text(), "WARNING: dup names 2 reads of c; each mention takes the last one left.\n");
 }
 
 // Removing a list of reads in one pass ends exactly where removing them one by
@@ -233,24 +237,54 @@ TEST(CopyRead, AReadWithoutATemplateJoinsNone) {
   EXPECT_FALSE(destination.HasGoodMateInContig("a"));
 }
 
-// The source arrays lack the read's lagging entries, or the index points past
-// the reads: the fill values are copied, nothing is read past an end.
+// The source arrays lack the read's lagging entries: the fill values are
+// copied, nothing is read past an end; a QA line the source lacks stays
+// missing, and a surplus line of the destination is cut rather than taken
+// for the copy's.
 TEST(CopyRead, MissingSourceEntriesGiveTheFillValues) {
   Contig source = MakeContig("ACGTACGT", {{"a", 1, "ACGT", 'U'}, {"b", 4, "TACG", 'C'}});
   source.RebuildTemplateInfo();
-  source.mReadIdxMap["ghost"] = 9;
   Contig destination = MakeContig("ACGT", {{"d", 1, "AC"}});
   destination.mQALines = {"QA d", "QA extra"};  // longer than the reads: cut
   source.CopyRead(destination, "b");
-  source.CopyRead(destination, "ghost");
-  EXPECT_EQ(ReadNames(destination), (vector<string>{"d", "b", ""}));
-  EXPECT_EQ(destination.mAlignStart, (vector<int>{1, 4, 0}));
-  EXPECT_EQ(destination.mComplement, (vector<char>{'U', 'C', '\0'}));
-  ASSERT_EQ(destination.mReadQuality.size(), 3u);
+  EXPECT_EQ(ReadNames(destination), (vector<string>{"d", "b"}));
+  EXPECT_EQ(destination.mAlignStart, (vector<int>{1, 4}));
+  EXPECT_EQ(destination.mComplement, (vector<char>{'U', 'C'}));
+  ASSERT_EQ(destination.mReadQuality.size(), 2u);
   EXPECT_TRUE(destination.mReadQuality[1].empty());
-  EXPECT_EQ(destination.mReadTrimStart, (vector<int>{0, 0, 0}));
-  EXPECT_EQ(destination.mQALines, (vector<string>{"QA d", "", ""}));
-  EXPECT_EQ(IndexOf(destination, "ghost"), 2);
+  EXPECT_EQ(destination.mReadTrimStart, (vector<int>{0, 0}));
+  EXPECT_EQ(destination.mQALines, (vector<string>{"QA d"}));
+  EXPECT_EQ(FirstDisagreement(destination, Stage::kAsRead), "");
+}
+
+// A QA line goes along where the source has one, and the destination's
+// earlier reads without one get the empty line that stands for none.
+TEST(CopyRead, TheQALineGoesAlongWhereTheSourceHasOne) {
+  Contig source = FiveReads();
+  Contig destination = MakeContig("ACGT", {{"d", 1, "AC"}});
+  source.CopyRead(destination, "r2");
+  EXPECT_EQ(destination.mQALines, (vector<string>{"", "QA 2"}));
+}
+
+// An index entry that names no read of its name (past the reads, negative,
+// or a read of another name) is no read: nothing is copied from it.
+TEST(CopyRead, AStaleIndexEntryIsNoRead) {
+  for (const int stale : {9, 1, -1}) {
+    Contig source = MakeContig("ACGTACGT", {{"a", 1, "ACGT", 'U'}, {"b", 4, "TACG", 'C'}});
+    source.RebuildTemplateInfo();
+    source.mReadIdxMap["ghost"] = stale;
+    source.mReadIdxMap["a"] = stale;
+    Contig destination = MakeContig("ACGT", {{"d", 1, "AC"}});
+    const Contig sourceBefore = source;
+    const Contig destinationBefore = destination;
+    StreamCapture out(std::cout);
+    source.CopyRead(destination, "ghost");
+    source.CopyRead(destination, "a");
+    EXPECT_EQ(out.Text(), "Can't move ghost Doesn't exist.\nCan't move a Doesn't exist.\n")
+        << stale;
+    EXPECT_EQ(testsupport::FirstDifference(source, sourceBefore), "") << stale;
+    EXPECT_EQ(testsupport::FirstDifference(destination, destinationBefore), "") << stale;
+  }
 }
 
 TEST(CopyRead, AnAbsentNameChangesNeitherContig) {

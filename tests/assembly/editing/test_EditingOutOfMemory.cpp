@@ -1,0 +1,458 @@
+// Running out of memory inside an editing operation: no exception leaves it,
+// one line on standard error says it was abandoned, and no read is lost. Each
+// operation is run once for every allocation it makes, that allocation
+// failing; and a merge too long for the address space ends with its message.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <new>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "AceFile.h"
+#include "ContigComparison.h"
+#include "HandMadeContig.h"
+#include "OutputCapture.h"
+#include "ReadArrayChecks.h"
+#include "ReadArrays.h"
+
+namespace {
+
+// While armed, allocation number gFailAt (counted from 0) fails, once.
+long gFailAt = -1;
+long gAllocations = 0;
+bool gFailed = false;
+
+}  // namespace
+
+// Kept out of line, as in AllocationLimit.h: inlined, the malloc/free pair
+// would look to the compiler like a mismatch with the built-in new and delete.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  if (gFailAt >= 0 && gAllocations++ == gFailAt) {
+    gFailAt = -1;
+    gFailed = true;
+    throw std::bad_alloc();
+  }
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// The nothrow forms too (std::stable_sort asks for its buffer with them): all
+// memory comes from one place and goes back to it.
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return operator new(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return operator new(size, std::nothrow);
+}
+[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+namespace {
+
+using testsupport::HandRead;
+using testsupport::ReadOn;
+using readarrays::FirstDisagreement;
+using readarrays::Stage;
+using std::string;
+using std::vector;
+
+// While it lives, allocation `n` fails.
+class FailingAllocation {
+ public:
+  explicit FailingAllocation(long n) {
+    gAllocations = 0;
+    gFailed = false;
+    gFailAt = n;
+  }
+  ~FailingAllocation() { gFailAt = -1; }
+  FailingAllocation(const FailingAllocation&) = delete;
+  FailingAllocation& operator=(const FailingAllocation&) = delete;
+
+  bool Failed() const { return gFailed; }
+};
+
+// Collects what is written to a stream in a buffer made beforehand, so that
+// writing allocates nothing that could take the failing allocation.
+class QuietCapture : public std::streambuf {
+ public:
+  explicit QuietCapture(std::ostream& stream)
+      : mStream(stream), mBuffer(kSize), mSaved(stream.rdbuf(this)) {
+    setp(mBuffer.data(), mBuffer.data() + mBuffer.size());
+  }
+  ~QuietCapture() override {
+    mStream.rdbuf(mSaved);
+    mStream.clear();
+  }
+  QuietCapture(const QuietCapture&) = delete;
+  QuietCapture& operator=(const QuietCapture&) = delete;
+
+  string Text() const { return string(pbase(), pptr()); }
+
+ private:
+  static constexpr std::size_t kSize = 1 << 20;
+  std::ostream& mStream;
+  vector<char> mBuffer;
+  std::streambuf* mSaved;
+};
+
+std::size_t Count(const string& text, const string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+constexpr char kAbandoned[] = ": out of memory; the operation was abandoned.\n";
+
+// What one run with a failing allocation left.
+struct Outcome {
+  long failing = 0;
+  bool failed = false;
+  string err;
+};
+
+// Runs `edit` on a state made by `make` once for each allocation it makes,
+// that allocation failing, and hands each run to `check`; then once more
+// with no allocation failing. A run says at most once that an operation was
+// abandoned (the hashed tables take some failures in their stride: a table
+// that cannot grow keeps its size), and most failed runs say it. Returns the
+// number of allocations.
+template <class Make, class Edit, class Check>
+long SweepFailures(Make make, Edit edit, Check check) {
+  long abandoned = 0;
+  for (long n = 0;; ++n) {
+    auto state = make();
+    Outcome run{n, false, ""};
+    {
+      QuietCapture out(std::cout);
+      QuietCapture err(std::cerr);
+      {
+        FailingAllocation failing(n);
+        try {
+          edit(*state);
+        } catch (...) {
+          ADD_FAILURE() << "an exception left the operation at allocation " << n;
+          return n;
+        }
+        run.failed = failing.Failed();
+      }
+      run.err = err.Text();
+    }
+    const std::size_t lines = Count(run.err, kAbandoned);
+    EXPECT_LE(lines, run.failed ? 1u : 0u) << "allocation " << n << ":\n" << run.err;
+    abandoned += static_cast<long>(lines);
+    check(*state, run);
+    if (!run.failed) {
+      EXPECT_GE(2 * abandoned, n) << "most failures should end the operation";
+      return n;
+    }
+  }
+}
+
+// The reads of contigs as one set of (name, bases): no read lost, none doubled.
+std::multiset<std::pair<string, string>> Reads(const vector<const Contig*>& contigs) {
+  std::multiset<std::pair<string, string>> reads;
+  for (const Contig* c : contigs)
+    for (const Sequence& read : c->mReads) reads.emplace(read.mName, testsupport::Bases(read));
+  return reads;
+}
+
+void ExpectHoldsTogether(const Contig& c, const Outcome& run) {
+  EXPECT_EQ(FirstDisagreement(c, Stage::kAsRead), "")
+      << c.mName << " after allocation " << run.failing << " failed";
+}
+
+SequenceVector TwoReads() {
+  SequenceVector reads;
+  reads.push_back(testsupport::MakeSequence("ACGT", "n1"));
+  reads.push_back(testsupport::MakeSequence("GG", "n2"));
+  return reads;
+}
+
+// Forty columns; three templates of two reads, each read with qualities,
+// trims and a QA line; the pair t2 is badly oriented.
+Contig Mated() {
+  const vector<HandRead> layout = {
+      ReadOn("a1", 0, 9, 'U', "TEMPLATE: t1 DIRECTION: fwd"),
+      ReadOn("b1", 4, 15, 'U', "TEMPLATE: t2 DIRECTION: fwd"),
+      ReadOn("a2", 12, 21, 'C', "TEMPLATE: t1 DIRECTION: rev"),
+      ReadOn("c1", 14, 27, 'U', "TEMPLATE: t3 DIRECTION: fwd"),
+      ReadOn("b2", 20, 33, 'U', "TEMPLATE: t2 DIRECTION: rev"),
+      ReadOn("c2", 30, 39, 'C', "TEMPLATE: t3 DIRECTION: rev"),
+  };
+  Contig c = testsupport::MakeContig(testsupport::Bases(40), layout);
+  c.mName = "m";
+  c.mConsensusQuality = testsupport::MakeQuality(vector<int>(40, 30));
+  for (std::size_t r = 0; r < c.mReads.size(); ++r) {
+    c.mReadQuality.push_back(testsupport::MakeQuality(vector<int>(c.mReads[r].size(), 20)));
+    c.mReadTrimStart.push_back(0);
+    c.mReadTrimEnd.push_back(static_cast<int>(c.mReads[r].size()) - 1);
+    c.mQALines.push_back("QA 1 5 1 5");
+  }
+  c.RebuildTemplateInfo();
+  vector<int> span;
+  c.GetTemplateSpan(span);  // the template cache the mate tests read
+  c.mNumReads = static_cast<int>(c.mReads.size());
+  return c;
+}
+
+// A contig, the pieces an edit may fill, and the lists the edits are given:
+// made before the failing allocation is armed, so that only the operation
+// allocates.
+struct Pieces {
+  Contig contig = Mated();
+  Contig middle;
+  Contig right;
+  vector<string> names{"b2", "c2", "absent", "a2"};
+  vector<string> remove{"a1"};
+  vector<string> move{"c1", "c2"};
+  vector<string> left, inMiddle, inRight, removed;
+  SequenceVector reads = TwoReads();
+  vector<int> starts{3, 9};
+};
+
+std::unique_ptr<Pieces> MakePieces() { return std::make_unique<Pieces>(); }
+
+}  // namespace
+
+// Splits and moves: every read is in the contig or in a piece, whichever
+// allocation fails (a read the edit drops may be gone), and each contig
+// holds together.
+TEST(EditingOutOfMemory, SplitsLoseNoRead) {
+  const Contig mated = Mated();
+  const auto original = Reads({&mated});
+  struct Case {
+    const char* operation;
+    std::function<void(Pieces&)> edit;
+    std::set<string> dropped;
+  };
+  const vector<Case> cases = {
+      {"SplitContig", [](Pieces& p) { p.contig.SplitContig(11, 19, p.middle, p.right); }, {}},
+      {"SplitContigRight", [](Pieces& p) { p.contig.SplitContigRight(p.names, p.right); }, {}},
+      {"SplitContigRight",
+       [](Pieces& p) { p.contig.SplitContigRight(p.remove, p.move, 10, 0, p.right); },
+       {"a1"}},
+  };
+  for (const Case& k : cases) {
+    const long allocations = SweepFailures(MakePieces, k.edit, [&](Pieces& p, const Outcome& run) {
+      auto missing = original;
+      for (const auto& read : Reads({&p.contig, &p.middle, &p.right})) {
+        const auto found = missing.find(read);
+        ASSERT_NE(found, missing.end()) << read.first << " doubled, allocation " << run.failing;
+        missing.erase(found);
+      }
+      for (const auto& read : missing)
+        EXPECT_EQ(k.dropped.count(read.first), 1u)
+            << k.operation << " lost " << read.first << ", allocation " << run.failing;
+      for (const Contig* c : {&p.contig, &p.middle, &p.right}) ExpectHoldsTogether(*c, run);
+    });
+    EXPECT_GT(allocations, 20) << k.operation;
+  }
+}
+
+// A merge copies: the other contig keeps its reads, and this one gains all of
+// them or none.
+TEST(EditingOutOfMemory, AMergeCopiesAllReadsOrNone) {
+  const auto make = [] {
+    auto p = MakePieces();
+    p->right = Mated();
+    p->right.mName = "o";
+    for (Sequence& read : p->right.mReads) read.mName += "o";
+    p->right.RebuildTemplateInfo();
+    return p;
+  };
+  SweepFailures(
+      make, [](Pieces& p) { p.contig.MergeContigRight(p.right, 35); },
+      [](Pieces& p, const Outcome& run) {
+        const std::size_t reads = p.contig.mReads.size();
+        EXPECT_TRUE(reads == 6 || reads == 12) << reads << " after " << run.failing;
+        EXPECT_EQ(p.right.mReads.size(), 6u);
+        ExpectHoldsTogether(p.contig, run);
+        ExpectHoldsTogether(p.right, run);
+      });
+}
+
+// Removals take exactly the reads they report, and the other edits of one
+// contig leave it holding together.
+TEST(EditingOutOfMemory, EditsOfOneContigEndWithTheMessageAndHoldTogether) {
+  struct Case {
+    const char* operation;
+    std::function<void(Pieces&)> edit;
+  };
+  const vector<Case> cases = {
+      {"RemoveRead", [](Pieces& p) { p.contig.RemoveRead("b1"); }},
+      {"RemoveTails", [](Pieces& p) { p.contig.RemoveTails(8, 30, p.removed); }},
+      {"CopyRead", [](Pieces& p) { p.contig.CopyRead(p.right, "c1"); }},
+      {"AddReads", [](Pieces& p) { p.contig.AddReads(p.reads, p.starts); }},
+      {"CopyContig", [](Pieces& p) { p.contig.CopyContig(p.right); }},
+      {"ReverseComplementContig", [](Pieces& p) { p.contig.ReverseComplementContig(); }},
+      {"CopyConsensus", [](Pieces& p) { p.right.CopyConsensus(3, p.contig, 0, 30); }},
+      {"FindReadSets",
+       [](Pieces& p) { p.contig.FindReadSets(11, 19, p.left, p.inMiddle, p.inRight); }},
+      {"FindConsensusChangePoints",
+       [](Pieces& p) {
+         int first = 0, last = 0;
+         p.contig.FindConsensusChangePoints(p.names, first, last);
+       }},
+  };
+  for (const Case& k : cases) {
+    SweepFailures(MakePieces, k.edit, [&](Pieces& p, const Outcome& run) {
+      // A removal takes exactly the reads it reports.
+      vector<string> names = testsupport::ReadNames(p.contig);
+      names.insert(names.end(), p.removed.begin(), p.removed.end());
+      if (string(k.operation) == "RemoveTails") {
+        EXPECT_EQ(names.size(), 6u) << "allocation " << run.failing;
+      }
+      ExpectHoldsTogether(p.contig, run);
+      ExpectHoldsTogether(p.right, run);
+    });
+  }
+}
+
+namespace {
+
+// An assembly of two contigs, as the whole-file readers leave it, and the
+// lists the edits are given.
+struct Assembly {
+  AceFile ace;
+  vector<int> starts{11, 24};
+  vector<int> ends{19, 26};
+  vector<int> sharing;
+  vector<TemplateInfo> records;
+};
+
+std::unique_ptr<Assembly> MatedAssembly() {
+  auto assembly = std::make_unique<Assembly>();
+  AceFile& ace = assembly->ace;
+  ace.push_back(Mated());
+  ace.push_back(Mated());
+  ace[1].mName = "n";
+  for (Sequence& read : ace[1].mReads) read.mName += "n";
+  ace[1].RebuildTemplateInfo();
+  ace.mNumContigs = 2;
+  ace.mNumReads = 12;
+  ace.CleanInitFromContigs();
+  return assembly;
+}
+
+vector<const Contig*> ContigsOf(const AceFile& ace) {
+  vector<const Contig*> contigs;
+  for (const Contig& c : ace) contigs.push_back(&c);
+  return contigs;
+}
+
+}  // namespace
+
+// A multi-region split keeps the pieces it built when it is abandoned: with
+// no piece short enough to discard, every read stays in the assembly.
+TEST(EditingOutOfMemory, AMultiRegionSplitKeepsThePiecesItBuilt) {
+  const auto original = Reads(ContigsOf(MatedAssembly()->ace));
+  const long allocations = SweepFailures(
+      MatedAssembly, [](Assembly& a) { a.ace.MultiSplitContig(0, 0, a.starts, a.ends); },
+      [&](Assembly& a, const Outcome& run) {
+        EXPECT_EQ(Reads(ContigsOf(a.ace)), original) << "allocation " << run.failing;
+        for (const Contig& c : a.ace) ExpectHoldsTogether(c, run);
+      });
+  EXPECT_GT(allocations, 100);
+}
+
+TEST(EditingOutOfMemory, AssemblyEditsEndWithTheMessage) {
+  struct Case {
+    const char* operation;
+    std::function<void(Assembly&)> edit;
+  };
+  const vector<Case> cases = {
+      {"PrefixContigs", [](Assembly& a) { a.ace.PrefixContigs("p_"); }},
+      {"GetContigsSharingTemplates",
+       [](Assembly& a) { a.ace.GetContigsSharingTemplates(0, a.sharing); }},
+      {"FindTemplatesBetween", [](Assembly& a) { a.ace.FindTemplatesBetween(0, 1, a.records); }},
+  };
+  for (const Case& k : cases) {
+    SweepFailures(MatedAssembly, k.edit, [&](Assembly& a, const Outcome& run) {
+      for (const Contig& c : a.ace) ExpectHoldsTogether(c, run);
+      // Every name changes, or none.
+      if (string(k.operation) == "PrefixContigs" && run.failed) {
+        const vector<string> names = testsupport::ContigNames(a.ace);
+        EXPECT_TRUE(names == (vector<string>{"m", "n"}) || names == (vector<string>{"p_m", "p_n"}));
+      }
+    });
+  }
+}
+
+// The first allocation of an operation fails: the line names it as the
+// caller called it.
+TEST(EditingOutOfMemory, TheLineNamesTheOperationCalled) {
+  struct Case {
+    string operation;
+    std::function<void(Pieces&)> edit;
+  };
+  const vector<Case> cases = {
+      {"SplitContig", [](Pieces& p) { p.contig.SplitContig(11, 19, p.middle, p.right); }},
+      {"MergeContigRight", [](Pieces& p) { p.contig.MergeContigRight(p.right, 3); }},
+      {"RemoveTails", [](Pieces& p) { p.contig.RemoveTails(8, 30, p.removed); }},
+      {"RemoveRead", [](Pieces& p) { p.contig.RemoveRead("b1"); }},
+  };
+  for (const Case& k : cases) {
+    auto p = MakePieces();
+    QuietCapture err(std::cerr);
+    {
+      FailingAllocation failing(0);
+      k.edit(*p);
+    }
+    EXPECT_EQ(err.Text(), "ERROR: " + k.operation + kAbandoned);
+  }
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+namespace {
+
+// A merge whose consensus would reach column 2,147,480,000 inside an address
+// space of 2 GB; the exit status says what went wrong (0: nothing).
+[[noreturn]] void MergeInsideAddressSpace() {
+  constexpr rlim_t kTwoGB = rlim_t{2} << 30;
+  const rlimit limit{kTwoGB, kTwoGB};
+  setrlimit(RLIMIT_AS, &limit);
+  Contig contig = Mated();
+  Contig other = Mated();
+  for (Sequence& read : other.mReads) read.mName += "o";
+  other.RebuildTemplateInfo();
+  const Contig contigBefore = contig;
+  const Contig otherBefore = other;
+  string err;
+  {
+    testsupport::StreamCapture capture(std::cerr);
+    contig.MergeContigRight(other, 2147480000);
+    err = capture.Text();
+  }
+  int status = 0;
+  if (err != string("ERROR: MergeContigRight") + kAbandoned) status |= 1;
+  if (!testsupport::FirstDifference(contig, contigBefore).empty()) status |= 2;
+  if (!testsupport::FirstDifference(other, otherBefore).empty()) status |= 4;
+  std::_Exit(status);
+}
+
+}  // namespace
+#endif
+
+// A merge too long for memory ends with its line, not the process, and
+// changes neither contig: the room is taken before anything else.
+TEST(EditingOutOfMemory, AMergeBeyondTheAddressSpaceEndsWithItsLine) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer runtime reserves more address space than the limit";
+#else
+  EXPECT_EXIT(MergeInsideAddressSpace(), ::testing::ExitedWithCode(0), "");
+#endif
+}
