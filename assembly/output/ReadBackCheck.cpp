@@ -30,6 +30,10 @@ bool Holds(std::string_view text, char c) {
 // A line feed splits a line and a NUL ends it.
 bool HoldsLineBreak(std::string_view text) { return Holds(text, '\n') || Holds(text, '\0'); }
 
+// The readers take a carriage return right before a line feed as part of
+// the line end, so one that ends a line is lost.
+bool EndsInCarriageReturn(std::string_view text) { return !text.empty() && text.back() == '\r'; }
+
 // Names are read as one word.
 bool IsOneWord(std::string_view text) {
   return !HoldsLineBreak(text) && !Holds(text, ' ') && !Holds(text, '\t');
@@ -65,6 +69,8 @@ std::string BasesProblem(const std::vector<char>& bases, const char* endKey, Wha
     const std::string_view text = all.substr(at, kBasesPerLine);
     if (text.find_first_not_of(" \t") == std::string_view::npos)
       return what() + ", line " + std::to_string(line) + ", would be blank";
+    if (EndsInCarriageReturn(text))
+      return what() + ", line " + std::to_string(line) + ", end in a carriage return";
     if (endKey != nullptr && text.find(endKey) != std::string_view::npos &&
         ContainsWSPadded(std::string(text), endKey))
       return what() + ", line " + std::to_string(line) + ", hold the record key " + endKey;
@@ -118,6 +124,9 @@ std::string SegmentProblem(const Contig& contig, std::size_t s) {
   // The first BS line ends the AF run, unless it is taken for an AF line.
   if (s == 0 && !contig.mReads.empty() && HoldsKey(segment.mReadName, "AF"))
     return of("the read name of base segment ") + " ends in the record key AF";
+  // The name ends the BS line.
+  if (EndsInCarriageReturn(segment.mReadName))
+    return of("the read name of base segment ") + " ends in a carriage return";
   const std::size_t bsLine =
       3 + DigitsOf(segment.mStart) + 1 + DigitsOf(segment.mEnd) + 1 + segment.mReadName.size();
   return LengthProblem(bsLine, [&] { return of("the BS line of base segment "); });
@@ -130,6 +139,7 @@ std::string QALineProblem(const std::string& line, What what) {
   if (ContainsWSPadded(line, "RD")) return what() + " is taken for an RD line";
   if (ContainsWSPadded(line, "DS")) return what() + " is taken for a DS line";
   if (!ContainsWSPadded(line, "QA")) return what() + " is not a QA line";
+  if (EndsInCarriageReturn(line)) return what() + " ends in a carriage return";
   return LengthProblem(line.size(), what);
 }
 
@@ -148,6 +158,7 @@ std::string ReadSectionProblem(const Contig& contig, std::size_t r) {
   const std::string& text = read.mDescription;
   if (HoldsLineBreak(text)) return of("the DS text of ") + " holds a line feed or NUL";
   if (HoldsKey(text, "RD")) return of("the DS text of ") + " holds the record key RD";
+  if (EndsInCarriageReturn(text)) return of("the DS text of ") + " ends in a carriage return";
   return LengthProblem(3 + text.size(), [&] { return of("the DS line of "); });
 }
 

@@ -418,3 +418,45 @@ TEST(AceContigWriter, WarnsExactlyWhenTheBlockWillNotReadBack) {
     EXPECT_EQ(Differences(contigs, whole).empty(), c.reason.empty()) << Differences(contigs, whole);
   }
 }
+
+// The readers take a carriage return right before a line feed as part of the
+// line end: one that ends a written line is lost, one anywhere else is kept.
+TEST(AceContigWriter, WarnsOfACarriageReturnThatEndsALine) {
+  struct Case {
+    const char* what;
+    std::function<void(Contig&)> make;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"inside names, bases and texts",
+       [](Contig& c) {
+         c.mName = "c\r1";
+         c.mReads[0].mName = "r1\r";  // followed by a blank on the AF and RD lines
+         c.mBaseSegments[0].mReadName = "r\r1";
+         c.mReads[1].mDescription = "a\rb";
+         c[0] = '\r';
+       },
+       ""},
+      {"last consensus base", [](Contig& c) { c[9] = '\r'; },
+       "the consensus bases, line 1, end in a carriage return"},
+      {"read base ending a line",
+       [](Contig& c) { c.mReads[0] = testseq::MakeSequence(std::string(49, 'A') + "\rAC", "r1"); },
+       "the bases of read r1, line 1, end in a carriage return"},
+      {"segment read name", [](Contig& c) { c.mBaseSegments[0].mReadName = "r1\r"; },
+       "the read name of base segment 1 ends in a carriage return"},
+      {"QA line", [](Contig& c) { c.mQALines = {"QA 1 9 1 9\r"}; },
+       "the QA line of read r1 ends in a carriage return"},
+      {"DS text", [](Contig& c) { c.mReads[1].mDescription = "d2\r"; },
+       "the DS text of read r2 ends in a carriage return"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Contig contig = Plain("cX");
+    c.make(contig);
+    const std::string warning =
+        c.reason.empty()
+            ? ""
+            : "WARNING: " + contig.mName + " will not read back as written: " + c.reason + "\n";
+    EXPECT_EQ(Write(contig).err, warning);
+  }
+}
