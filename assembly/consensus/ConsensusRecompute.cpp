@@ -52,7 +52,9 @@ void RecomputeRange(Contig& contig, int from, int to) {
 
 void ConsensusForCopy(Contig& contig) {
   const int reads = ReadsWithPlacement(contig);
-  int smallest = 99999999;
+  // The smallest start of the reads themselves, however far right they lie;
+  // 99,999,999 is what a contig without reads takes.
+  int smallest = reads > 0 ? contig.mAlignStart[0] : 99999999;
   for (int r = 0; r < reads; ++r) smallest = std::min(smallest, contig.mAlignStart[r]);
   // The columns the reads reach once shifted; the first base of a read that
   // had the smallest start falls left of column 0.

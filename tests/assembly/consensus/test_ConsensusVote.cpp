@@ -178,6 +178,15 @@ TEST(ConsensusVote, ConsensusForCopiedReadsShiftsStartsToZero) {
   EXPECT_EQ(contig.mNumBaseSeqs, 1);
   EXPECT_EQ(contig.mBaseSegments.size(), 1u);
 
+  // Reads far right of column 99,999,999 are shifted to 0 just the same,
+  // with no columns of pads before them.
+  Contig far = MakeContig("", {{"r0", 150000011, "TGCATGCATG"}, {"r1", 150000015, "TGCATGAA"}});
+  far.mReadQuality =
+      Qualities({MakeQuality(std::vector<int>(10, 20)), MakeQuality(std::vector<int>(8, 30))});
+  far.CreateConsensusForCopy();
+  EXPECT_EQ(far.mAlignStart, (std::vector<int>{0, 4}));
+  EXPECT_EQ(std::string(far.begin(), far.end()), "GCATGCATGAA");
+
   Contig none = MakeContig("ACGT", {});
   none.mConsensusQuality = MakeQuality({1, 2, 3, 4});
   none.CreateConsensusForCopy();
