@@ -85,29 +85,35 @@ void WriteRead(StreamText& text, const Contig& contig, std::size_t r) {
   text << "DS " << read.mDescription << "\n\n";
 }
 
-void WarnUnreadable(const Contig& contig) {
-  const std::string problem = acereadback::FirstProblem(contig);
-  if (!problem.empty())
-    std::cerr << "WARNING: " << contig.mName << " will not read back as written: " << problem
-              << "\n";
-}
-
-void WriteBlock(std::ostream& os, const Contig& contig) {
+// The block, checked part by part for what will not read back as written;
+// the first problem found, empty when there is none.
+std::string WriteBlock(std::ostream& os, const Contig& contig) {
+  acereadback::BlockCheck check(contig);
   StreamText text(os);
+  check.ContigLine();
   text << "\nCO " << contig.mName << ' ' << contig.Sequence::size() << ' ' << contig.mReads.size()
        << ' ' << contig.mBaseSegments.size() << " U\n";
   text.Lines(contig.data(), contig.Sequence::size(), kBasesPerLine);
   text << "\nBQ\n";
   WriteQualities(text, contig);
-  for (std::size_t r = 0; r < contig.mReads.size(); ++r)
+  for (std::size_t r = 0; r < contig.mReads.size(); ++r) {
+    check.AlignedRead(r);
     text << "AF " << contig.mReads[r].mName << ' ' << ComplementOf(contig, r) << ' '
          << AlignStartOf(contig, r) << '\n';
-  for (const BaseSegment& segment : contig.mBaseSegments)
+  }
+  for (std::size_t s = 0; s < contig.mBaseSegments.size(); ++s) {
+    check.Segment(s);
+    const BaseSegment& segment = contig.mBaseSegments[s];
     text << "BS " << segment.mStart << ' ' << segment.mEnd << ' ' << segment.mReadName << '\n';
+  }
   text << '\n';
-  for (std::size_t r = 0; r < contig.mReads.size(); ++r) WriteRead(text, contig, r);
+  for (std::size_t r = 0; r < contig.mReads.size(); ++r) {
+    check.ReadSection(r);
+    WriteRead(text, contig, r);
+  }
   text << '\n';
   text.Finish();
+  return check.Problem();
 }
 
 }  // namespace
@@ -120,8 +126,10 @@ void Contig::WriteAce(std::ostream& os) {
                 << " mReads.size()=" << mReads.size() << "\n";
     WarnStoredCount(*this, "mNumPaddedBases", mNumPaddedBases, Sequence::size());
     WarnStoredCount(*this, "mNumReads", mNumReads, mReads.size());
-    WarnUnreadable(*this);
     std::cerr.flush();
-    WriteBlock(os, *this);
+    const std::string problem = WriteBlock(os, *this);
+    if (!problem.empty())
+      std::cerr << "WARNING: " << mName << " will not read back as written: " << problem
+                << std::endl;
   });
 }

@@ -7,15 +7,36 @@
 // words between blanks.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "AceFile.h"
 
 namespace acereadback {
 
-// Why the block written for `contig` would read back otherwise, the first
-// reason in the order of the block, as text; empty when it reads back as
-// written. The block is taken to stand between blocks that read back.
-std::string FirstProblem(const Contig& contig);
+// Checks the parts of a contig's block in the order they are written, each
+// just before it is written, while its text is at hand; keeps the first
+// problem found, as text, and looks no further. The block is taken to stand
+// between blocks that read back.
+class BlockCheck {
+ public:
+  explicit BlockCheck(const Contig& contig) : mContig(contig) {}
+
+  void ContigLine();                   // the CO line and the consensus
+  void AlignedRead(std::size_t read);  // its AF line
+  void Segment(std::size_t segment);   // its BS line
+  void ReadSection(std::size_t read);  // its RD line, bases, QA and DS lines
+
+  // Why the block would read back otherwise; empty when it reads back as
+  // written.
+  const std::string& Problem() const { return mProblem; }
+
+ private:
+  void Keep(std::optional<std::string> problem);
+
+  const Contig& mContig;
+  std::string mProblem;
+};
 
 }  // namespace acereadback
