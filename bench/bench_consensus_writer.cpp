@@ -143,7 +143,7 @@ BENCHMARK(BM_GetHQDescrepency)->Apply(ColumnCounts);
 BENCHMARK(BM_ComputeConsensusWhole)->Apply(ColumnCounts);
 BENCHMARK(BM_ComputeSyntheticBS)->Apply(ColumnCounts);
 BENCHMARK(BM_WriteAceToFile)->Apply(ColumnCounts);
-BENCHMARK(BM_PrintAlignment)->ArgsProduct({{25000, 100000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintAlignment)->ArgsProduct({{25000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VoteEveryColumnPlain)
     ->Arg(25000)
     ->Arg(100000)

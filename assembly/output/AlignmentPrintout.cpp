@@ -3,10 +3,12 @@
 // row is held whole, whatever the width; once the stream has failed the
 // printout stops.
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "AbandonedOperation.h"
 #include "AceFile.h"
@@ -87,11 +89,50 @@ char ReadCell(const PlacedRead& read, std::int64_t k) {
   return basekinds::IsMasked(base) ? '%' : '-';
 }
 
-// The cells of columns b..b+width-1, cellOf(i) each, then the line end. The
-// cells of a failed stream are not worked out.
+// The cells of a row, gathered a few hundred at a time in a fixed buffer and
+// handed on piece by piece: a row is never held whole, and a character costs
+// a store rather than a call.
+class CellPiece {
+ public:
+  static constexpr std::int64_t kCells = 256;
+
+  void Put(char c) { mChars[mUsed++] = c; }
+  void Put(const char* text) {
+    while (*text != '\0') Put(*text++);
+  }
+  // A value as "%d" writes it; returns its characters.
+  std::size_t Put(int value) {
+    const auto result = std::to_chars(mChars + mUsed, mChars + sizeof mChars, value);
+    const std::size_t digits = static_cast<std::size_t>(result.ptr - (mChars + mUsed));
+    mUsed += digits;
+    return digits;
+  }
+  void Blanks(std::size_t count) {
+    for (; count > 0; --count) Put(' ');
+  }
+  // Hands the piece on and starts afresh.
+  void MoveTo(StreamText& text) {
+    text << std::string_view(mChars, mUsed);
+    mUsed = 0;
+  }
+
+ private:
+  // The longest cell: a quality value of 11 characters between blanks.
+  static constexpr std::size_t kLongestCell = 13;
+  char mChars[kCells * kLongestCell];
+  std::size_t mUsed = 0;
+};
+
+// The cells of columns b..b+width-1, cellOf(piece, i) each, then the line
+// end. The cells of a failed stream are not worked out.
 template <class CellOf>
 void WriteCells(StreamText& text, std::int64_t b, std::int64_t width, CellOf cellOf) {
-  for (std::int64_t i = b; i < b + width && text.Good(); ++i) cellOf(i);
+  CellPiece piece;
+  for (std::int64_t i = b, end = b + width; i < end && text.Good();) {
+    for (const std::int64_t pieceEnd = std::min(end, i + CellPiece::kCells); i < pieceEnd; ++i)
+      cellOf(piece, i);
+    piece.MoveTo(text);
+  }
   text << '\n';
 }
 
@@ -102,10 +143,10 @@ template <class CellAt>
 void WriteCellRow(StreamText& text, const std::string& name, std::int64_t number, std::int64_t b,
                   std::int64_t width, bool spaced, CellAt cellAt) {
   WriteRowStart(text, name, number);
-  WriteCells(text, b, width, [&](std::int64_t i) {
-    if (spaced) text << ' ';
-    text << cellAt(i);
-    if (spaced) text << ' ';
+  WriteCells(text, b, width, [&](CellPiece& piece, std::int64_t i) {
+    if (spaced) piece.Put(' ');
+    piece.Put(cellAt(i));
+    if (spaced) piece.Put(' ');
   });
 }
 
@@ -121,24 +162,20 @@ void WriteReadRow(StreamText& text, const PlacedRead& read, std::int64_t b, std:
                [&read](std::int64_t i) { return ReadCell(read, i - read.shift); });
 }
 
-// The decimal digits of a value, as "%d" writes them.
-std::size_t DigitCount(int value) { return std::to_string(value).size(); }
-
 // The consensus values, left-aligned in three columns; a longer value is not
 // cut.
 void WriteConsensusQualityRow(StreamText& text, const Contig& contig, std::int64_t b,
                               std::int64_t width) {
   WriteRowStart(text, "", b);
-  WriteCells(text, b, width, [&](std::int64_t i) {
+  WriteCells(text, b, width, [&](CellPiece& piece, std::int64_t i) {
     const std::size_t column = static_cast<std::size_t>(i);
     if (!ShowsConsensus(contig, i)) {
-      text << HiddenConsensusCell(contig, i) << "  ";
+      piece.Put(HiddenConsensusCell(contig, i));
+      piece.Put("  ");
     } else if (column < contig.mConsensusQuality.size()) {
-      const int value = contig.mConsensusQuality[column];
-      text << value;
-      text.Repeat(' ', Padding(3, DigitCount(value)));
+      piece.Blanks(Padding(3, piece.Put(contig.mConsensusQuality[column])));
     } else {
-      text << "   ";  // no value: a consensus ending in pads has none
+      piece.Put("   ");  // no value: a consensus ending in pads has none
     }
   });
 }
@@ -150,15 +187,16 @@ void WriteReadQualityRow(StreamText& text, const Contig& contig, std::size_t r,
   text.Repeat(' ', kNameWidth + kOffsetWidth + 1);
   const SequenceQuality* quality =
       Has(contig, r, readarrays::kReadQuality) ? &contig.mReadQuality[r] : nullptr;
-  WriteCells(text, b, width, [&](std::int64_t i) {
+  WriteCells(text, b, width, [&](CellPiece& piece, std::int64_t i) {
     const std::int64_t k = i - read.shift;
     if (quality == nullptr || k < 0 || k >= static_cast<std::int64_t>(quality->size())) {
-      text << "   ";
+      piece.Put("   ");
       return;
     }
     const int value = (*quality)[static_cast<std::size_t>(k)];
-    if (value <= 9) text << ' ';
-    text << value << ' ';
+    if (value <= 9) piece.Put(' ');
+    piece.Put(value);
+    piece.Put(' ');
   });
 }
 
