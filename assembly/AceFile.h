@@ -151,7 +151,8 @@ class Contig : public Sequence {
   void ComputeConsensus2(int pos, char& base, int& quality) const;
 
   // consensus/ConsensusRecompute.cpp: the vote over a range of columns, and
-  // a whole new consensus for a contig of copied reads.
+  // a whole new consensus for a contig of copied reads. Out of memory, the
+  // consensus operations say so and leave the contig as it was.
   void ComputeConsensus(int from, int to);
   void CreateConsensusForCopy();
 
@@ -159,7 +160,9 @@ class Contig : public Sequence {
   // the reads that agree with the consensus.
   void ComputeSyntheticBS();
 
-  // output/AceContigWriter.cpp: the contig as an ACE block (no AS line).
+  // output/AceContigWriter.cpp: the contig as an ACE block (no AS line),
+  // with one warning on standard error when the block will not read back as
+  // written.
   void WriteAce(std::ostream& os);
 
   // output/BACTrimmedFasta.cpp: the BAC-trimmed consensus as a FASTA record.

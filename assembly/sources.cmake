@@ -68,6 +68,7 @@ set(ORBISK_ASSEMBLY_SOURCES
   ${PROJECT_SOURCE_DIR}/assembly/output/AceContigWriter.cpp
   ${PROJECT_SOURCE_DIR}/assembly/output/AlignmentPrintout.cpp
   ${PROJECT_SOURCE_DIR}/assembly/output/BACTrimmedFasta.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/output/ReadBackCheck.cpp
   ${PROJECT_SOURCE_DIR}/assembly/output/TemplatePrintout.cpp
 )
 

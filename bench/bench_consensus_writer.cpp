@@ -4,10 +4,13 @@
 // and qualities): every figure should grow linearly with the columns.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,25 @@
 #include "OutputCapture.h"
 
 namespace {
+
+// Counts what it is given and keeps none of it.
+class NullBuffer : public std::streambuf {
+ public:
+  std::size_t Taken() const { return mTaken; }
+
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    mTaken += static_cast<std::size_t>(n);
+    return n;
+  }
+  int_type overflow(int_type c) override {
+    ++mTaken;
+    return traits_type::not_eof(c);
+  }
+
+ private:
+  std::size_t mTaken = 0;
+};
 
 // A copy of the generated contig with its CO counts and base segments set,
 // as a loaded contig has them, so that WriteAce writes without rebuilding.
@@ -80,6 +102,23 @@ void BM_WriteAceToFile(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+// The alignment printouts of the whole contig in blocks of 100 columns, to a
+// stream that discards what it is given.
+void BM_PrintAlignment(benchmark::State& state) {
+  const Contig& contig = benchdata::ContigOf(static_cast<int>(state.range(0)));
+  const bool withQuality = state.range(1) != 0;
+  NullBuffer discard;
+  std::ostream os(&discard);
+  for (auto _ : state) {
+    if (withQuality)
+      contig.PrintAlignmentWithQuality(os, 0, -1);
+    else
+      contig.PrintAlignment(os, 0, -1);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(discard.Taken()));
+  state.SetComplexityN(state.range(0));
+}
+
 // Reference: the one-column vote asked for every column, which visits every
 // read at every column, as a full recomputation did before the tallies.
 void BM_VoteEveryColumnPlain(benchmark::State& state) {
@@ -104,6 +143,7 @@ BENCHMARK(BM_GetHQDescrepency)->Apply(ColumnCounts);
 BENCHMARK(BM_ComputeConsensusWhole)->Apply(ColumnCounts);
 BENCHMARK(BM_ComputeSyntheticBS)->Apply(ColumnCounts);
 BENCHMARK(BM_WriteAceToFile)->Apply(ColumnCounts);
+BENCHMARK(BM_PrintAlignment)->ArgsProduct({{25000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VoteEveryColumnPlain)
     ->Arg(25000)
     ->Arg(100000)

@@ -4,12 +4,19 @@
 //
 // Sums are taken in 64 bits, since the read bases of a large assembly pass
 // 2^31 easily; a figure beyond the int range is held at the int maximum.
+//
+// Every operation runs guarded. A pass works out all its figures before it
+// stores any, and a sorted-size list gets its room before its first entry, so
+// one that runs out of memory leaves the statistics, or the list, as they
+// were.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "DepthSweep.h"
 #include "SaturatedInt.h"
@@ -51,8 +58,52 @@ float Average(std::int64_t coverage, std::int64_t length) {
   return static_cast<float>(static_cast<double>(coverage) / static_cast<double>(length));
 }
 
-void SortLongestFirst(std::vector<int>& sizes) {
+// The lengths of the contigs that reach `minimum` (by `lengthOf`), appended
+// to `sizes` and sorted with them, longest first. Room comes first: the list
+// either gets them all or stays as it was.
+template <class LengthOf>
+void AppendSortedSizes(const AceFile& ace, int minimum, LengthOf lengthOf,
+                       std::vector<int>& sizes) {
+  std::size_t count = 0;
+  for (const Contig& contig : ace) count += lengthOf(contig) >= minimum ? 1 : 0;
+  sizes.reserve(sizes.size() + count);
+  for (const Contig& contig : ace) {
+    const std::int64_t length = lengthOf(contig);
+    if (length >= minimum) sizes.push_back(SaturatedInt(length));
+  }
   std::sort(sizes.begin(), sizes.end(), Ace_lt_int);
+}
+
+std::int64_t PaddedLength(const Contig& contig) { return contig.size(); }
+
+int N50Over(const AceFile& ace, std::int64_t total, std::int64_t (*lengthOf)(const Contig&)) {
+  std::vector<int> sizes;
+  AppendSortedSizes(ace, ace.mMinContigLength, lengthOf, sizes);
+  return N50Of(sizes, total);
+}
+
+// Both averages count the reads whose trimmed part covers a column
+// (CalcCoverageTrimmed), summed over the columns through the reads.
+float AverageCoverage(const AceFile& ace) {
+  std::int64_t coverage = 0, length = 0;
+  for (const Contig& contig : ace) {
+    if (contig.size() < ace.mMinContigLength) continue;
+    length += contig.size();
+    coverage += TrimmedDepthSum(contig, 0, contig.size());
+  }
+  return Average(coverage, length);
+}
+
+float AverageTrimmedCoverage(const AceFile& ace) {
+  std::int64_t coverage = 0, length = 0;
+  for (const Contig& contig : ace) {
+    const std::int64_t trimmed = TrimmedLength(contig);
+    if (trimmed < ace.mMinContigLength) continue;
+    length += trimmed;
+    coverage +=
+        TrimmedDepthSum(contig, contig.mTrimStart, static_cast<std::int64_t>(contig.mTrimEnd) + 1);
+  }
+  return Average(coverage, length);
 }
 
 }  // namespace
@@ -60,96 +111,80 @@ void SortLongestFirst(std::vector<int>& sizes) {
 bool Ace_lt_int(int a, int b) { return a > b; }
 
 void AceFile::ComputeAllContigStats() {
-  std::int64_t total = 0, totalTrimmed = 0, largeLength = 0, largeTrimmedLength = 0;
-  std::int64_t maxLength = 0, maxTrimmed = 0, readsInLarge = 0, wgsReadsInLarge = 0;
-  int largeContigs = 0, largeTrimmedContigs = 0;
-  for (const Contig& contig : *this) {
-    const int length = contig.size();
-    const std::int64_t trimmed = TrimmedLength(contig);
-    maxLength = std::max<std::int64_t>(maxLength, length);
-    maxTrimmed = std::max(maxTrimmed, trimmed);
-    total += length;
-    totalTrimmed += trimmed;
-    if (length >= mMinContigLength) {
-      ++largeContigs;
-      largeLength += length;
-      readsInLarge += static_cast<std::int64_t>(contig.mReads.size());
-      wgsReadsInLarge += WGSReads(contig);
+  RunGuarded("ComputeAllContigStats", [this] {
+    std::int64_t total = 0, totalTrimmed = 0, largeLength = 0, largeTrimmedLength = 0;
+    std::int64_t maxLength = 0, maxTrimmed = 0, readsInLarge = 0, wgsReadsInLarge = 0;
+    int largeContigs = 0, largeTrimmedContigs = 0;
+    for (const Contig& contig : *this) {
+      const int length = contig.size();
+      const std::int64_t trimmed = TrimmedLength(contig);
+      maxLength = std::max<std::int64_t>(maxLength, length);
+      maxTrimmed = std::max(maxTrimmed, trimmed);
+      total += length;
+      totalTrimmed += trimmed;
+      if (length >= mMinContigLength) {
+        ++largeContigs;
+        largeLength += length;
+        readsInLarge += static_cast<std::int64_t>(contig.mReads.size());
+        wgsReadsInLarge += WGSReads(contig);
+      }
+      if (trimmed >= mMinContigLength) {
+        ++largeTrimmedContigs;
+        largeTrimmedLength += trimmed;
+      }
     }
-    if (trimmed >= mMinContigLength) {
-      ++largeTrimmedContigs;
-      largeTrimmedLength += trimmed;
-    }
-  }
-  mTotalLength = SaturatedInt(total);
-  mTotalTrimmedLength = SaturatedInt(totalTrimmed);
-  mMaxContigLength = SaturatedInt(maxLength);
-  mMaxTrimmedLength = SaturatedInt(maxTrimmed);
-  mNumLargeContigs = largeContigs;
-  mLargeContigsLength = SaturatedInt(largeLength);
-  mReadsInLargeContigs = SaturatedInt(readsInLarge);
-  mWGSReadsInLargeContigs = SaturatedInt(wgsReadsInLarge);
-  mNumLargeTrimmedContigs = largeTrimmedContigs;
-  mLargeTrimmedLength = SaturatedInt(largeTrimmedLength);
+    // Measured against the exact totals: the stored ones may be held at the
+    // int maximum.
+    const int n50 = N50Over(*this, total, PaddedLength);
+    const int n50Trimmed = N50Over(*this, totalTrimmed, TrimmedLength);
 
-  // Measured against the exact totals: the stored ones may be held at the
-  // int maximum.
-  std::vector<int> sizes;
-  GetSortedSizes(sizes);
-  mN50 = N50Of(sizes, total);
-  sizes.clear();
-  GetSortedSizesTrimmed(sizes);
-  mN50Trimmed = N50Of(sizes, totalTrimmed);
-  CalcAverageCoverage();
-  CalcAverageCoverageTrimmed();
+    // Nothing below allocates.
+    mTotalLength = SaturatedInt(total);
+    mTotalTrimmedLength = SaturatedInt(totalTrimmed);
+    mMaxContigLength = SaturatedInt(maxLength);
+    mMaxTrimmedLength = SaturatedInt(maxTrimmed);
+    mNumLargeContigs = largeContigs;
+    mLargeContigsLength = SaturatedInt(largeLength);
+    mReadsInLargeContigs = SaturatedInt(readsInLarge);
+    mWGSReadsInLargeContigs = SaturatedInt(wgsReadsInLarge);
+    mNumLargeTrimmedContigs = largeTrimmedContigs;
+    mLargeTrimmedLength = SaturatedInt(largeTrimmedLength);
+    mN50 = n50;
+    mN50Trimmed = n50Trimmed;
+    mAverageCoverage = AverageCoverage(*this);
+    mAverageTrimmedCoverage = AverageTrimmedCoverage(*this);
+  });
 }
 
+// Abandoned, the N50s are 0, as for an assembly without large contigs.
 int AceFile::N50() const {
-  std::vector<int> sizes;
-  GetSortedSizes(sizes);
-  return N50Of(sizes, mTotalLength);
+  int n50 = 0;
+  RunGuarded("N50", [&] { n50 = N50Over(*this, mTotalLength, PaddedLength); });
+  return n50;
 }
 
 int AceFile::N50Trimmed() const {
-  std::vector<int> sizes;
-  GetSortedSizesTrimmed(sizes);
-  return N50Of(sizes, mTotalTrimmedLength);
+  int n50 = 0;
+  RunGuarded("N50Trimmed", [&] { n50 = N50Over(*this, mTotalTrimmedLength, TrimmedLength); });
+  return n50;
 }
 
 void AceFile::GetSortedSizes(std::vector<int>& sizes) const {
-  for (const Contig& contig : *this)
-    if (contig.size() >= mMinContigLength) sizes.push_back(contig.size());
-  SortLongestFirst(sizes);
+  RunGuarded("GetSortedSizes",
+             [&] { AppendSortedSizes(*this, mMinContigLength, PaddedLength, sizes); });
 }
 
 void AceFile::GetSortedSizesTrimmed(std::vector<int>& sizes) const {
-  for (const Contig& contig : *this) {
-    const std::int64_t trimmed = TrimmedLength(contig);
-    if (trimmed >= mMinContigLength) sizes.push_back(SaturatedInt(trimmed));
-  }
-  SortLongestFirst(sizes);
+  RunGuarded("GetSortedSizesTrimmed",
+             [&] { AppendSortedSizes(*this, mMinContigLength, TrimmedLength, sizes); });
 }
 
-// Both averages count the reads whose trimmed part covers a column
-// (CalcCoverageTrimmed), summed over the columns through the reads.
+// Neither average allocates; the guards keep it so.
 void AceFile::CalcAverageCoverage() {
-  std::int64_t coverage = 0, length = 0;
-  for (const Contig& contig : *this) {
-    if (contig.size() < mMinContigLength) continue;
-    length += contig.size();
-    coverage += TrimmedDepthSum(contig, 0, contig.size());
-  }
-  mAverageCoverage = Average(coverage, length);
+  RunGuarded("CalcAverageCoverage", [this] { mAverageCoverage = AverageCoverage(*this); });
 }
 
 void AceFile::CalcAverageCoverageTrimmed() {
-  std::int64_t coverage = 0, length = 0;
-  for (const Contig& contig : *this) {
-    const std::int64_t trimmed = TrimmedLength(contig);
-    if (trimmed < mMinContigLength) continue;
-    length += trimmed;
-    coverage +=
-        TrimmedDepthSum(contig, contig.mTrimStart, static_cast<std::int64_t>(contig.mTrimEnd) + 1);
-  }
-  mAverageTrimmedCoverage = Average(coverage, length);
+  RunGuarded("CalcAverageCoverageTrimmed",
+             [this] { mAverageTrimmedCoverage = AverageTrimmedCoverage(*this); });
 }

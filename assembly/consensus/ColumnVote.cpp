@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "AsciiClasses.h"
 #include "ColumnTally.h"
@@ -27,17 +28,10 @@ void ForEachCoveringBase(const Contig& contig, int pos, Visit visit) {
   }
 }
 
-}  // namespace
-
-void Contig::ComputeConsensus(int pos, char& base, int& quality) const {
-  ColumnTally tally;
-  ForEachCoveringBase(*this, pos, [&tally](char b, int q) { tally.Add(b, q); });
-  Decide(tally, base, quality);
-}
-
-void Contig::ComputeConsensus2(int pos, char& base, int& quality) const {
+// The tracing vote; its results are set on every way out but an exception.
+void TracingVote(const Contig& contig, int pos, char& base, int& quality) {
   std::vector<std::pair<char, int>> bases;
-  ForEachCoveringBase(*this, pos, [&bases](char b, int q) { bases.emplace_back(b, q); });
+  ForEachCoveringBase(contig, pos, [&bases](char b, int q) { bases.emplace_back(b, q); });
   ColumnTally tally;
   std::int64_t totalQuality = 0;
   for (const auto& [b, q] : bases) {
@@ -75,4 +69,25 @@ void Contig::ComputeConsensus2(int pos, char& base, int& quality) const {
     if (ascii::ToUpper(b) == base) sum += q;
   os << "quality=" << sum << "\n";
   finish(base, sum);
+}
+
+}  // namespace
+
+void Contig::ComputeConsensus(int pos, char& base, int& quality) const {
+  // Neither step allocates; the guard keeps it so.
+  base = '*';
+  quality = 0;
+  RunGuarded("ComputeConsensus", [&] {
+    ColumnTally tally;
+    ForEachCoveringBase(*this, pos, [&tally](char b, int q) { tally.Add(b, q); });
+    Decide(tally, base, quality);
+  });
+}
+
+void Contig::ComputeConsensus2(int pos, char& base, int& quality) const {
+  // Abandoned, the column counts as one that no read covers.
+  if (!RunGuarded("ComputeConsensus2", [&] { TracingVote(*this, pos, base, quality); })) {
+    base = '*';
+    quality = 0;
+  }
 }

@@ -1,16 +1,18 @@
 // The consensus vote over a range of columns, and a whole consensus for a
-// contig whose reads were copied into it. Each read's bases are walked once
-// into per-column tallies, so a range costs its reads plus its columns times
-// the depth, instead of every read at every column.
+// contig whose reads were copied into it. The tallies come a block of columns
+// at a time (RangeTally), and every allocation comes before the first column
+// is written: the contig is either recomputed or left as it was.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "ColumnTally.h"
-#include "ReadArrays.h"
+#include "ConsensusCalling.h"
+#include "RangeTally.h"
 #include "ReadOffsets.h"
 #include "SaturatedInt.h"
 
@@ -19,76 +21,76 @@ using namespace readplacement;
 
 namespace {
 
-// The tallies of columns first..last (inclusive, first <= last), whatever
-// the consensus length: the copy form votes before a consensus exists.
-std::vector<ColumnTally> TallyColumns(const Contig& contig, std::int64_t first, std::int64_t last) {
-  std::vector<ColumnTally> tallies(static_cast<std::size_t>(last - first + 1));
-  for (int r = 0, n = ReadsWithPlacement(contig); r < n; ++r) {
-    const Sequence& read = contig.mReads[static_cast<std::size_t>(r)];
-    const OffsetRange onRange =
-        OnColumns(contig, r, {0, static_cast<std::int64_t>(read.size())}, first, last + 1);
-    if (onRange.empty()) continue;
-    const std::int64_t kFirst = onRange.first;
-    const std::int64_t kLast = onRange.last;
-    const std::int64_t shift = static_cast<std::int64_t>(contig.mAlignStart[r]) - 1;
-    // The offsets that have a quality value, then those that take 0.
-    const std::int64_t recorded =
-        readarrays::HasEntries(contig, r, readarrays::kReadQuality)
-            ? static_cast<std::int64_t>(contig.mReadQuality[static_cast<std::size_t>(r)].size())
-            : 0;
-    const std::int64_t kQualified = std::clamp(recorded, kFirst, kLast);
-    const char* bases = read.data() + kFirst;
-    ColumnTally* out = tallies.data() + (kFirst + shift - first);
-    const std::int64_t withValues = kQualified - kFirst;
-    const std::int64_t count = kLast - kFirst;
-    if (withValues > 0) {
-      const int* values = contig.mReadQuality[r].data() + kFirst;
-      for (std::int64_t i = 0; i < withValues; ++i) out[i].Add(bases[i], values[i]);
-    }
-    for (std::int64_t i = withValues; i < count; ++i) out[i].Add(bases[i], 0);
-  }
-  return tallies;
+// A consensus that ends in pads has fewer quality values than columns: the
+// missing ones become 0.
+void GiveEveryColumnAValue(Contig& contig) {
+  SequenceQuality& quality = contig.mConsensusQuality;
+  if (quality.size() < contig.Sequence::size()) quality.resize(contig.Sequence::size(), 0);
 }
 
 }  // namespace
 
-void Contig::ComputeConsensus(int from, int to) {
+namespace consensuscalling {
+
+void RecomputeRange(Contig& contig, int from, int to) {
   const int first = std::max(from, 0);
-  const int last = std::min(to, size() - 1);
-  // A consensus that ends in pads has fewer quality values than columns.
-  if (mConsensusQuality.size() < Sequence::size()) mConsensusQuality.resize(Sequence::size(), 0);
-  if (first <= last) {
-    const std::vector<ColumnTally> tallies = TallyColumns(*this, first, last);
-    for (int i = first; i <= last; ++i) {
-      const std::size_t column = static_cast<std::size_t>(i);
-      Decide(tallies[column - static_cast<std::size_t>(first)], (*this)[column],
-             mConsensusQuality[column]);
-    }
+  const int last = std::min(to, contig.size() - 1);
+  if (first > last) {
+    GiveEveryColumnAValue(contig);
+    contig.mBaseSegments.clear();
+    return;
   }
-  mBaseSegments.clear();
+  RangeTally tallies(contig, first, last, 0);
+  GiveEveryColumnAValue(contig);
+  SequenceQuality& quality = contig.mConsensusQuality;
+  tallies.Run([&contig, &quality](std::int64_t c, const ColumnTally& tally) {
+    const std::size_t column = static_cast<std::size_t>(c);
+    Decide(tally, contig[column], quality[column]);
+  });
+  contig.mBaseSegments.clear();
+}
+
+void ConsensusForCopy(Contig& contig) {
+  const int reads = ReadsWithPlacement(contig);
+  // The smallest start of the reads themselves, however far right they lie;
+  // 99,999,999 is what a contig without reads takes.
+  int smallest = reads > 0 ? contig.mAlignStart[0] : 99999999;
+  for (int r = 0; r < reads; ++r) smallest = std::min(smallest, contig.mAlignStart[r]);
+  // The columns the reads reach once shifted; the first base of a read that
+  // had the smallest start falls left of column 0.
+  std::int64_t columns = 0;
+  for (int r = 0; r < reads; ++r) {
+    const std::int64_t start =
+        SaturatedInt(static_cast<std::int64_t>(contig.mAlignStart[r]) - smallest);
+    columns = std::max(columns, start + static_cast<std::int64_t>(contig.mReads[r].size()) - 1);
+  }
+  columns = std::min<std::int64_t>(columns, std::numeric_limits<int>::max());
+
+  std::vector<char> bases(static_cast<std::size_t>(columns));
+  std::vector<int> values(static_cast<std::size_t>(columns));
+  if (columns > 0) {
+    RangeTally tallies(contig, 0, columns - 1, smallest);
+    tallies.Run([&bases, &values](std::int64_t c, const ColumnTally& tally) {
+      const std::size_t column = static_cast<std::size_t>(c);
+      Decide(tally, bases[column], values[column]);
+    });
+  }
+  // Nothing below allocates.
+  static_cast<std::vector<char>&>(contig).swap(bases);
+  static_cast<std::vector<int>&>(contig.mConsensusQuality).swap(values);
+  for (int& start : contig.mAlignStart)
+    start = SaturatedInt(static_cast<std::int64_t>(start) - smallest);
+  contig.mNumPaddedBases = contig.size();
+  contig.mNumReads = static_cast<int>(contig.mReads.size());
+  contig.mNumBaseSeqs = static_cast<int>(contig.mBaseSegments.size());
+}
+
+}  // namespace consensuscalling
+
+void Contig::ComputeConsensus(int from, int to) {
+  RunGuarded("ComputeConsensus", [&] { consensuscalling::RecomputeRange(*this, from, to); });
 }
 
 void Contig::CreateConsensusForCopy() {
-  clear();
-  mConsensusQuality.clear();
-  const int reads = ReadsWithPlacement(*this);
-  int smallest = 99999999;
-  for (int r = 0; r < reads; ++r) smallest = std::min(smallest, mAlignStart[r]);
-  for (int& start : mAlignStart) start = SaturatedInt(static_cast<std::int64_t>(start) - smallest);
-  std::int64_t columns = 0;
-  for (int r = 0; r < reads; ++r) {
-    columns = std::max(columns, static_cast<std::int64_t>(mAlignStart[r]) +
-                                    static_cast<std::int64_t>(mReads[r].size()) - 1);
-  }
-  columns = std::min<std::int64_t>(columns, std::numeric_limits<int>::max());
-  if (columns > 0) {
-    const std::vector<ColumnTally> tallies = TallyColumns(*this, 0, columns - 1);
-    resize(static_cast<std::size_t>(columns));
-    mConsensusQuality.resize(static_cast<std::size_t>(columns));
-    for (std::size_t i = 0; i < tallies.size(); ++i)
-      Decide(tallies[i], (*this)[i], mConsensusQuality[i]);
-  }
-  mNumPaddedBases = size();
-  mNumReads = static_cast<int>(mReads.size());
-  mNumBaseSeqs = static_cast<int>(mBaseSegments.size());
+  RunGuarded("CreateConsensusForCopy", [this] { consensuscalling::ConsensusForCopy(*this); });
 }

@@ -1,13 +1,17 @@
 // Base segments rebuilt greedily from the reads that agree with the
 // consensus. Each pass starts at a column with the first read in index order
 // and lets every later read that covers and agrees open the next segment;
-// the covering reads come from a sweep instead of a visit of every read.
+// the covering reads come from a sweep instead of a visit of every read. The
+// new list is built aside and replaces the old one whole.
 #include <cstdint>
 #include <iostream>
+#include <utility>
 #include <vector>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "AsciiClasses.h"
+#include "ConsensusCalling.h"
 #include "CoveringReadSweep.h"
 
 using namespace consensusvote;
@@ -39,22 +43,22 @@ void WarnUncovered(const Contig& contig, int uncovered, const std::vector<int>& 
 
 }  // namespace
 
-void Contig::ComputeSyntheticBS() {
-  mBaseSegments.clear();
-  mNumBaseSeqs = 0;
-  const std::int64_t columns = size();
-  CoveringReadSweep sweep(*this);
+namespace consensuscalling {
+
+void RebuildBaseSegments(Contig& contig) {
+  const std::int64_t columns = contig.size();
+  CoveringReadSweep sweep(contig);
+  std::vector<BaseSegment> segments;
   int uncovered = 0;
   std::vector<int> examples;
   for (std::int64_t p = 0; p < columns; ++p) {
     sweep.MoveTo(p);
     const bool covered = sweep.AnyCovering();
     for (int r = sweep.NextCovering(0); r >= 0 && p < columns; r = sweep.NextCovering(r + 1)) {
-      const Sequence& read = mReads[static_cast<std::size_t>(r)];
-      const std::int64_t shift = static_cast<std::int64_t>(mAlignStart[r]) - 1;
+      const Sequence& read = contig.mReads[static_cast<std::size_t>(r)];
+      const std::int64_t shift = static_cast<std::int64_t>(contig.mAlignStart[r]) - 1;
       std::int64_t k = p - shift;
-      if (!Agrees(read[static_cast<std::size_t>(k)], (*this)[static_cast<std::size_t>(p)]))
-        continue;
+      if (!Agrees(read[static_cast<std::size_t>(k)], contig[static_cast<std::size_t>(p)])) continue;
       BaseSegment segment;
       segment.mStart = static_cast<int>(p + 1);
       segment.mReadName = read.mName;
@@ -64,12 +68,19 @@ void Contig::ComputeSyntheticBS() {
         ++k;
         ++p;
       } while (p < columns && k < length &&
-               Agrees(read[static_cast<std::size_t>(k)], (*this)[static_cast<std::size_t>(p)]));
-      mBaseSegments.push_back(segment);
+               Agrees(read[static_cast<std::size_t>(k)], contig[static_cast<std::size_t>(p)]));
+      segments.push_back(std::move(segment));
       if (p < columns) sweep.MoveTo(p);
     }
     if (!covered && ++uncovered <= kMaxExampleColumns) examples.push_back(static_cast<int>(p));
   }
-  if (uncovered > 0) WarnUncovered(*this, uncovered, examples);
-  mNumBaseSeqs = static_cast<int>(mBaseSegments.size());
+  contig.mBaseSegments.swap(segments);
+  contig.mNumBaseSeqs = static_cast<int>(contig.mBaseSegments.size());
+  if (uncovered > 0) WarnUncovered(contig, uncovered, examples);
+}
+
+}  // namespace consensuscalling
+
+void Contig::ComputeSyntheticBS() {
+  RunGuarded("ComputeSyntheticBS", [this] { consensuscalling::RebuildBaseSegments(*this); });
 }

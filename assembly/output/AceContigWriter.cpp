@@ -1,12 +1,16 @@
 // The ACE contig block: CO, consensus, BQ, AF, BS and per read RD, bases,
-// QA and DS. No AS line: a caller that writes a whole file writes it.
+// QA and DS. No AS line: a caller that writes a whole file writes it. A block
+// that will not read back as written is written all the same, with a warning.
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
 #include <string>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
+#include "ConsensusCalling.h"
 #include "MissingReadEntries.h"
+#include "ReadBackCheck.h"
 #include "StreamText.h"
 
 using namespace outputdefaults;
@@ -32,7 +36,7 @@ void RebuildUnsoundSegments(Contig& contig) {
   if (SegmentsAreSound(contig)) return;
   std::cerr << "ERROR: " << contig.mName << " mBaseSegments.size()=" << contig.mBaseSegments.size()
             << " mNumBaseSeqs = " << contig.mNumBaseSeqs << "\n";
-  contig.ComputeSyntheticBS();
+  consensuscalling::RebuildBaseSegments(contig);
   std::cerr << "\tFIXED: " << contig.mName
             << " mBaseSegments.size()=" << contig.mBaseSegments.size()
             << " mNumBaseSeqs = " << contig.mNumBaseSeqs << "\n";
@@ -81,30 +85,51 @@ void WriteRead(StreamText& text, const Contig& contig, std::size_t r) {
   text << "DS " << read.mDescription << "\n\n";
 }
 
+// The block, checked part by part for what will not read back as written;
+// the first problem found, empty when there is none.
+std::string WriteBlock(std::ostream& os, const Contig& contig) {
+  acereadback::BlockCheck check(contig);
+  StreamText text(os);
+  check.ContigLine();
+  text << "\nCO " << contig.mName << ' ' << contig.Sequence::size() << ' ' << contig.mReads.size()
+       << ' ' << contig.mBaseSegments.size() << " U\n";
+  text.Lines(contig.data(), contig.Sequence::size(), kBasesPerLine);
+  text << "\nBQ\n";
+  WriteQualities(text, contig);
+  for (std::size_t r = 0; r < contig.mReads.size(); ++r) {
+    check.AlignedRead(r);
+    text << "AF " << contig.mReads[r].mName << ' ' << ComplementOf(contig, r) << ' '
+         << AlignStartOf(contig, r) << '\n';
+  }
+  for (std::size_t s = 0; s < contig.mBaseSegments.size(); ++s) {
+    check.Segment(s);
+    const BaseSegment& segment = contig.mBaseSegments[s];
+    text << "BS " << segment.mStart << ' ' << segment.mEnd << ' ' << segment.mReadName << '\n';
+  }
+  text << '\n';
+  for (std::size_t r = 0; r < contig.mReads.size(); ++r) {
+    check.ReadSection(r);
+    WriteRead(text, contig, r);
+  }
+  text << '\n';
+  text.Finish();
+  return check.Problem();
+}
+
 }  // namespace
 
 void Contig::WriteAce(std::ostream& os) {
-  RebuildUnsoundSegments(*this);
-  if (mAlignStart.size() != mReads.size())
-    std::cerr << "ERROR mAlignStart.size()=" << mAlignStart.size()
-              << " mReads.size()=" << mReads.size() << "\n";
-  WarnStoredCount(*this, "mNumPaddedBases", mNumPaddedBases, Sequence::size());
-  WarnStoredCount(*this, "mNumReads", mNumReads, mReads.size());
-  std::cerr.flush();
-
-  StreamText text(os);
-  text << "\nCO " << mName << ' ' << Sequence::size() << ' ' << mReads.size() << ' '
-       << mBaseSegments.size() << " U\n";
-  text.Lines(data(), Sequence::size(), kBasesPerLine);
-  text << "\nBQ\n";
-  WriteQualities(text, *this);
-  for (std::size_t r = 0; r < mReads.size(); ++r)
-    text << "AF " << mReads[r].mName << ' ' << ComplementOf(*this, r) << ' '
-         << AlignStartOf(*this, r) << '\n';
-  for (const BaseSegment& segment : mBaseSegments)
-    text << "BS " << segment.mStart << ' ' << segment.mEnd << ' ' << segment.mReadName << '\n';
-  text << '\n';
-  for (std::size_t r = 0; r < mReads.size(); ++r) WriteRead(text, *this, r);
-  text << '\n';
-  text.Finish();
+  RunGuarded("WriteAce", [&] {
+    RebuildUnsoundSegments(*this);
+    if (mAlignStart.size() != mReads.size())
+      std::cerr << "ERROR mAlignStart.size()=" << mAlignStart.size()
+                << " mReads.size()=" << mReads.size() << "\n";
+    WarnStoredCount(*this, "mNumPaddedBases", mNumPaddedBases, Sequence::size());
+    WarnStoredCount(*this, "mNumReads", mNumReads, mReads.size());
+    std::cerr.flush();
+    const std::string problem = WriteBlock(os, *this);
+    if (!problem.empty())
+      std::cerr << "WARNING: " << mName << " will not read back as written: " << problem
+                << std::endl;
+  });
 }

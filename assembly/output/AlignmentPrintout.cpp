@@ -1,17 +1,21 @@
 // The consensus and every read column by column, in blocks of mLineWidth
-// columns, without or with quality values.
+// columns, without or with quality values. Cells go out as they come, so no
+// row is held whole, whatever the width; once the stream has failed the
+// printout stops.
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "BaseKinds.h"
-#include "CLibraryAdditions.h"
 #include "MissingReadEntries.h"
-#include "PrintUtils.h"
 #include "ReadOffsets.h"
+#include "StreamText.h"
 
 using namespace outputdefaults;
 
@@ -25,27 +29,28 @@ constexpr int kOffsetWidth = 7;
 // `end` (the last column when negative). A width below 1 is taken as 1, or
 // the blocks would never end.
 template <class WriteBlock>
-void ForEachBlock(const Contig& contig, int start, int end, WriteBlock write) {
+void ForEachBlock(const Contig& contig, const StreamText& text, int start, int end,
+                  WriteBlock write) {
   const std::int64_t last = end < 0 ? contig.size() - 1 : end;
   const std::int64_t width = std::max(contig.mLineWidth, 1);
   std::int64_t b = start;
   do {
     write(b, width);
     b += width;
-  } while (b < contig.size() && b <= last);
+  } while (b < contig.size() && b <= last && text.Good());
 }
 
-// The name in 16 columns, the number right-aligned in 7, a blank.
-void WriteRowStart(std::ostream& os, const std::string& name, std::int64_t number) {
-  PrintSpacePaddedString(os, kNameWidth, name);
+// Blanks that fill `used` columns up to `width`; none when they are full.
+std::size_t Padding(std::size_t width, std::size_t used) { return used < width ? width - used : 0; }
+
+// The name in 16 columns (longer names are not cut), the number
+// right-aligned in 7, a blank.
+void WriteRowStart(StreamText& text, const std::string& name, std::int64_t number) {
+  text << name;
+  text.Repeat(' ', Padding(kNameWidth, name.size()));
   const std::string digits = std::to_string(number);
-  os << std::string(digits.size() < kOffsetWidth ? kOffsetWidth - digits.size() : 0, ' ') << digits
-     << ' ';
-}
-
-void WriteRow(std::ostream& os, const std::string& cells) {
-  os.write(cells.data(), static_cast<std::streamsize>(cells.size()));
-  os << '\n';
+  text.Repeat(' ', Padding(kOffsetWidth, digits.size()));
+  text << digits << ' ';
 }
 
 // Consensus column i is shown inside the contig trim; a trim reaching past
@@ -84,101 +89,154 @@ char ReadCell(const PlacedRead& read, std::int64_t k) {
   return basekinds::IsMasked(base) ? '%' : '-';
 }
 
-void AppendQualityCell(std::string& cells, int value) {
-  if (value <= 9) cells += ' ';
-  cells += itoa(value);
-  cells += ' ';
+// The cells of a row, gathered a few hundred at a time in a fixed buffer and
+// handed on piece by piece: a row is never held whole, and a character costs
+// a store rather than a call.
+class CellPiece {
+ public:
+  static constexpr std::int64_t kCells = 256;
+
+  void Put(char c) { mChars[mUsed++] = c; }
+  void Put(const char* text) {
+    while (*text != '\0') Put(*text++);
+  }
+  // A value as "%d" writes it; returns its characters.
+  std::size_t Put(int value) {
+    const auto result = std::to_chars(mChars + mUsed, mChars + sizeof mChars, value);
+    const std::size_t digits = static_cast<std::size_t>(result.ptr - (mChars + mUsed));
+    mUsed += digits;
+    return digits;
+  }
+  void Blanks(std::size_t count) {
+    for (; count > 0; --count) Put(' ');
+  }
+  // Hands the piece on and starts afresh.
+  void MoveTo(StreamText& text) {
+    text << std::string_view(mChars, mUsed);
+    mUsed = 0;
+  }
+
+ private:
+  // The longest cell: a quality value of 11 characters between blanks.
+  static constexpr std::size_t kLongestCell = 13;
+  char mChars[kCells * kLongestCell];
+  std::size_t mUsed = 0;
+};
+
+// The cells of columns b..b+width-1, cellOf(piece, i) each, then the line
+// end. The cells of a failed stream are not worked out.
+template <class CellOf>
+void WriteCells(StreamText& text, std::int64_t b, std::int64_t width, CellOf cellOf) {
+  CellPiece piece;
+  for (std::int64_t i = b, end = b + width; i < end && text.Good();) {
+    for (const std::int64_t pieceEnd = std::min(end, i + CellPiece::kCells); i < pieceEnd; ++i)
+      cellOf(piece, i);
+    piece.MoveTo(text);
+  }
+  text << '\n';
 }
 
 // A row of the block at column b: the name and number, then cellAt(i) for
 // each column i; with `spaced`, each cell between two blanks, so that it lines
 // up with the three-column quality values.
 template <class CellAt>
-void WriteCellRow(std::ostream& os, const std::string& name, std::int64_t number, std::int64_t b,
+void WriteCellRow(StreamText& text, const std::string& name, std::int64_t number, std::int64_t b,
                   std::int64_t width, bool spaced, CellAt cellAt) {
-  std::string cells;
-  WriteRowStart(os, name, number);
-  for (std::int64_t i = b; i < b + width; ++i) {
-    if (spaced) cells += ' ';
-    cells += cellAt(i);
-    if (spaced) cells += ' ';
-  }
-  WriteRow(os, cells);
+  WriteRowStart(text, name, number);
+  WriteCells(text, b, width, [&](CellPiece& piece, std::int64_t i) {
+    if (spaced) piece.Put(' ');
+    piece.Put(cellAt(i));
+    if (spaced) piece.Put(' ');
+  });
 }
 
-void WriteConsensusRow(std::ostream& os, const Contig& contig, std::int64_t b, std::int64_t width,
+void WriteConsensusRow(StreamText& text, const Contig& contig, std::int64_t b, std::int64_t width,
                        bool spaced) {
-  WriteCellRow(os, contig.mName, b, b, width, spaced,
+  WriteCellRow(text, contig.mName, b, b, width, spaced,
                [&contig](std::int64_t i) { return ConsensusCell(contig, i); });
 }
 
-void WriteReadRow(std::ostream& os, const PlacedRead& read, std::int64_t b, std::int64_t width,
+void WriteReadRow(StreamText& text, const PlacedRead& read, std::int64_t b, std::int64_t width,
                   bool spaced) {
-  WriteCellRow(os, read.bases.mName, b - read.shift, b, width, spaced,
+  WriteCellRow(text, read.bases.mName, b - read.shift, b, width, spaced,
                [&read](std::int64_t i) { return ReadCell(read, i - read.shift); });
 }
 
 // The consensus values, left-aligned in three columns; a longer value is not
 // cut.
-void WriteConsensusQualityRow(std::ostream& os, const Contig& contig, std::int64_t b,
+void WriteConsensusQualityRow(StreamText& text, const Contig& contig, std::int64_t b,
                               std::int64_t width) {
-  std::string cells;
-  WriteRowStart(os, "", b);
-  for (std::int64_t i = b; i < b + width; ++i) {
+  WriteRowStart(text, "", b);
+  WriteCells(text, b, width, [&](CellPiece& piece, std::int64_t i) {
     const std::size_t column = static_cast<std::size_t>(i);
     if (!ShowsConsensus(contig, i)) {
-      cells += HiddenConsensusCell(contig, i);
-      cells += "  ";
+      piece.Put(HiddenConsensusCell(contig, i));
+      piece.Put("  ");
     } else if (column < contig.mConsensusQuality.size()) {
-      const std::string value = itoa(contig.mConsensusQuality[column]);
-      cells += value;
-      cells.append(value.size() < 3 ? 3 - value.size() : 0, ' ');
+      piece.Blanks(Padding(3, piece.Put(contig.mConsensusQuality[column])));
     } else {
-      cells += "   ";  // no value: a consensus ending in pads has none
+      piece.Put("   ");  // no value: a consensus ending in pads has none
     }
-  }
-  WriteRow(os, cells);
+  });
 }
 
-// The values of read r under its bases, blank where it has none.
-void WriteReadQualityRow(std::ostream& os, const Contig& contig, std::size_t r,
+// The values of read r under its bases, blank where it has none; one blank
+// before a value of one digit.
+void WriteReadQualityRow(StreamText& text, const Contig& contig, std::size_t r,
                          const PlacedRead& read, std::int64_t b, std::int64_t width) {
-  std::string cells(kNameWidth + kOffsetWidth + 1, ' ');
+  text.Repeat(' ', kNameWidth + kOffsetWidth + 1);
   const SequenceQuality* quality =
       Has(contig, r, readarrays::kReadQuality) ? &contig.mReadQuality[r] : nullptr;
-  for (std::int64_t i = b; i < b + width; ++i) {
+  WriteCells(text, b, width, [&](CellPiece& piece, std::int64_t i) {
     const std::int64_t k = i - read.shift;
-    if (quality != nullptr && k >= 0 && k < static_cast<std::int64_t>(quality->size()))
-      AppendQualityCell(cells, (*quality)[static_cast<std::size_t>(k)]);
-    else
-      cells += "   ";
+    if (quality == nullptr || k < 0 || k >= static_cast<std::int64_t>(quality->size())) {
+      piece.Put("   ");
+      return;
+    }
+    const int value = (*quality)[static_cast<std::size_t>(k)];
+    if (value <= 9) piece.Put(' ');
+    piece.Put(value);
+    piece.Put(' ');
+  });
+}
+
+void WriteBlock(StreamText& text, const Contig& contig, std::int64_t b, std::int64_t width) {
+  WriteConsensusRow(text, contig, b, width, false);
+  for (std::size_t r = 0; r < contig.mReads.size() && text.Good(); ++r)
+    WriteReadRow(text, Place(contig, r), b, width, false);
+  text << '\n';
+}
+
+void WriteBlockWithQuality(StreamText& text, const Contig& contig, std::int64_t b,
+                           std::int64_t width) {
+  WriteConsensusRow(text, contig, b, width, true);
+  WriteConsensusQualityRow(text, contig, b, width);
+  text << '\n';
+  for (std::size_t r = 0; r < contig.mReads.size() && text.Good(); ++r) {
+    const PlacedRead read = Place(contig, r);
+    WriteReadRow(text, read, b, width, true);
+    WriteReadQualityRow(text, contig, r, read, b, width);
   }
-  WriteRow(os, cells);
+  text << "\n\n";
 }
 
 }  // namespace
 
 void Contig::PrintAlignment(std::ostream& os, int start, int end) const {
-  ForEachBlock(*this, start, end, [&](std::int64_t b, std::int64_t width) {
-    WriteConsensusRow(os, *this, b, width, false);
-    for (std::size_t r = 0; r < mReads.size(); ++r)
-      WriteReadRow(os, Place(*this, r), b, width, false);
-    os << '\n';
+  RunGuarded("PrintAlignment", [&] {
+    StreamText text(os);
+    ForEachBlock(*this, text, start, end,
+                 [&](std::int64_t b, std::int64_t width) { WriteBlock(text, *this, b, width); });
+    text.Finish();
   });
-  os.flush();
 }
 
 void Contig::PrintAlignmentWithQuality(std::ostream& os, int start, int end) const {
-  ForEachBlock(*this, start, end, [&](std::int64_t b, std::int64_t width) {
-    WriteConsensusRow(os, *this, b, width, true);
-    WriteConsensusQualityRow(os, *this, b, width);
-    os << '\n';
-    for (std::size_t r = 0; r < mReads.size(); ++r) {
-      const PlacedRead read = Place(*this, r);
-      WriteReadRow(os, read, b, width, true);
-      WriteReadQualityRow(os, *this, r, read, b, width);
-    }
-    os << "\n\n";
+  RunGuarded("PrintAlignmentWithQuality", [&] {
+    StreamText text(os);
+    ForEachBlock(*this, text, start, end, [&](std::int64_t b, std::int64_t width) {
+      WriteBlockWithQuality(text, *this, b, width);
+    });
+    text.Finish();
   });
-  os.flush();
 }

@@ -28,9 +28,12 @@ inline char ComplementOf(const Contig& contig, std::size_t read) {
              : 'U';
 }
 
-// The stored QA line of the read, or none.
+// The stored QA line of the read, or none: an empty stored line is none too,
+// and gets the default line as a missing one does.
 inline const std::string* QALineOf(const Contig& contig, std::size_t read) {
-  return Has(contig, read, readarrays::kQALines) ? &contig.mQALines[read] : nullptr;
+  return Has(contig, read, readarrays::kQALines) && !contig.mQALines[read].empty()
+             ? &contig.mQALines[read]
+             : nullptr;
 }
 
 }  // namespace outputdefaults

@@ -3,6 +3,7 @@
 // once, when their operation ends.
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <ostream>
@@ -32,6 +33,21 @@ class StreamText {
     mText.append(digits, result.ptr);
     return Spill();
   }
+
+  // `count` copies of `c`.
+  StreamText& Repeat(char c, std::size_t count) {
+    while (count > 0) {
+      const std::size_t n = std::min(count, kPiece);
+      mText.append(n, c);
+      count -= n;
+      Spill();
+    }
+    return *this;
+  }
+
+  // The stream takes what it is given: once it has failed, nothing more
+  // would reach it.
+  bool Good() const { return mStream.good(); }
 
   // `count` characters in lines of `width` (the last may be shorter), each
   // ended by a line feed; no characters give one line feed.

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <vector>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
 
 namespace {
@@ -17,11 +18,10 @@ void PrintRecord(std::ostream& os, const TemplateInfo& t) {
   os << "\n";
 }
 
-}  // namespace
-
-void Contig::PrintTemplateInfo(std::ostream& os) {
+// The records, then their count and mean span.
+void PrintRecords(Contig& contig, std::ostream& os) {
   std::vector<TemplateInfo> templates;
-  GetTemplateInfo(templates);
+  contig.GetTemplateInfo(templates);
   double spanSum = 0;
   for (const TemplateInfo& t : templates) {
     PrintRecord(os, t);
@@ -31,4 +31,10 @@ void Contig::PrintTemplateInfo(std::ostream& os) {
   const double meanSpan = templates.empty() ? std::numeric_limits<double>::quiet_NaN()
                                             : spanSum / static_cast<double>(templates.size());
   os << "\nTotal pairs: " << templates.size() << "\tAverage insert size: " << meanSpan << "\n\n";
+}
+
+}  // namespace
+
+void Contig::PrintTemplateInfo(std::ostream& os) {
+  RunGuarded("PrintTemplateInfo", [&] { PrintRecords(*this, os); });
 }

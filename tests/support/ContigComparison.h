@@ -136,7 +136,7 @@ inline std::vector<int> ReadableQualities(const Contig& contig) {
 // written, as text; empty when it reads back as written. The CO counts are
 // those the block states (what the contig holds), a read without an AF
 // entry comes back at align start 1 and 'U', one without a stored QA line
-// with the default line, and pad columns after the last quality value get no
+// (or with an empty one) with the default line, and pad columns after the last quality value get no
 // quality entry.
 inline std::string ReadBackDifference(const Contig& written, const Contig& back) {
   using namespace detail;
@@ -174,7 +174,9 @@ inline std::string ReadBackDifference(const Contig& written, const Contig& back)
     const char flag = r < written.mComplement.size() ? written.mComplement[r] : '\0';
     if (back.mAlignStart[r] != start) return which + "align start";
     if (back.mComplement[r] != (flag == '\0' ? 'U' : flag)) return which + "flag";
-    const std::string qa = r < written.mQALines.size() ? written.mQALines[r] : DefaultQALine(a);
+    const std::string qa = r < written.mQALines.size() && !written.mQALines[r].empty()
+                               ? written.mQALines[r]
+                               : DefaultQALine(a);
     if (back.mQALines[r] != qa) return which + "QA line";
   }
   return "";

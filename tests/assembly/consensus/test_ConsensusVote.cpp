@@ -14,6 +14,7 @@
 #include "AceFile.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
+#include "RangeTally.h"
 #include "ReadArrays.h"
 
 using testsupport::MakeContig;
@@ -177,6 +178,15 @@ TEST(ConsensusVote, ConsensusForCopiedReadsShiftsStartsToZero) {
   EXPECT_EQ(contig.mNumBaseSeqs, 1);
   EXPECT_EQ(contig.mBaseSegments.size(), 1u);
 
+  // Reads far right of column 99,999,999 are shifted to 0 just the same,
+  // with no columns of pads before them.
+  Contig far = MakeContig("", {{"r0", 150000011, "TGCATGCATG"}, {"r1", 150000015, "TGCATGAA"}});
+  far.mReadQuality =
+      Qualities({MakeQuality(std::vector<int>(10, 20)), MakeQuality(std::vector<int>(8, 30))});
+  far.CreateConsensusForCopy();
+  EXPECT_EQ(far.mAlignStart, (std::vector<int>{0, 4}));
+  EXPECT_EQ(std::string(far.begin(), far.end()), "GCATGCATGAA");
+
   Contig none = MakeContig("ACGT", {});
   none.mConsensusQuality = MakeQuality({1, 2, 3, 4});
   none.CreateConsensusForCopy();
@@ -278,6 +288,36 @@ TEST(ConsensusVote, IndexedRangeEqualsThePlainVoteOnRandomContigs) {
       const Vote got{contig[c], contig.mConsensusQuality[c]};
       const Vote kept{before[c], 0};
       ASSERT_EQ(got, inRange ? expected[c] : kept) << "trial " << trial << " column " << c;
+    }
+  }
+}
+
+// The range vote tallies a block of columns at a time: with blocks of a few
+// columns, reads cross many block boundaries, start and end on them and
+// reach past both ends of the range; every column still gets the plain vote.
+// The copy form's shift of the align starts is checked the same way, against
+// the plain vote of a contig whose starts were shifted by hand.
+TEST(ConsensusVote, BlockedTalliesEqualThePlainVote) {
+  std::mt19937 random(777);
+  for (int trial = 0; trial < 150; ++trial) {
+    const int columns = 1 + static_cast<int>(random() % 150);
+    const Contig contig = RandomContig(random, columns, static_cast<int>(random() % 40));
+    const std::int64_t first = static_cast<int>(random() % (columns + 20)) - 10;
+    const std::int64_t last = first + static_cast<int>(random() % (columns + 20));
+    const int shift = static_cast<int>(random() % 21) - 10;
+    Contig shifted = contig;
+    for (int& start : shifted.mAlignStart) start -= shift;
+    for (const std::int64_t block : {1, 2, 3, 7, 64, 1 << 16}) {
+      SCOPED_TRACE("trial " + std::to_string(trial) + " block " + std::to_string(block));
+      std::int64_t expectedColumn = first;
+      consensusvote::RangeTally tallies(contig, first, last, shift, block);
+      tallies.Run([&](std::int64_t c, const consensusvote::ColumnTally& tally) {
+        ASSERT_EQ(c, expectedColumn++);
+        Vote got{};
+        consensusvote::Decide(tally, got.base, got.quality);
+        ASSERT_EQ(got, PlainVote(shifted, static_cast<int>(c))) << "column " << c;
+      });
+      EXPECT_EQ(expectedColumn, last + 1);
     }
   }
 }

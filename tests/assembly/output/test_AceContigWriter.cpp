@@ -3,11 +3,14 @@
 // entries, and that what it writes reads back without a diagnostic.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "AceFile.h"
+#include "ContigComparison.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
 #include "ScratchFiles.h"
@@ -131,6 +134,10 @@ TEST(AceContigWriter, ReadSectionsAndQALines) {
   EXPECT_EQ(Between(Write(contig).text, "RD ", "DS "),
             "long 300 0 0\n" + expectedBases + "\nQA 1 299 1 299\n");
 
+  // An empty stored line is written as the default line, as a missing one is.
+  contig.mQALines = {""};
+  EXPECT_EQ(Between(Write(contig).text, "\n\nQA", "\n"), " 1 299 1 299");
+
   // A stored line is written as it is, whatever it holds.
   contig.mQALines = {"QA 25 267 25 267"};
   EXPECT_EQ(Between(Write(contig).text, "\n\nQA", "\n"), " 25 267 25 267");
@@ -237,4 +244,219 @@ TEST(AceContigWriter, FlushesOncePerBlock) {
   contig.WriteAce(os);
   EXPECT_EQ(buffer.Flushes(), 1);
   EXPECT_EQ(buffer.str().size(), Write(contig).text.size());
+}
+
+namespace {
+
+// A contig that reads back as written: two reads, one base segment, sound
+// CO counts.
+Contig Plain(const std::string& name) {
+  Contig contig = MakeContig("ACGTACGTAC",
+                             {{"r1", 1, "ACGTACGTAC", 'U', "d1"}, {"r2", 3, "GTACGT", 'C', "d2"}});
+  contig.mName = name;
+  contig.mConsensusQuality = MakeQuality({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  contig.mBaseSegments = {{1, 10, "r1"}};
+  contig.mNumBaseSeqs = 1;
+  contig.mNumPaddedBases = 10;
+  contig.mNumReads = 2;
+  return contig;
+}
+
+// Where the contigs read back from `text` differ from `written`; empty when
+// they all read back as written.
+std::string Differences(const std::vector<Contig>& written, AceFile& back) {
+  std::string found;
+  if (back.size() < static_cast<int>(written.size())) return "contig count";
+  for (std::size_t c = 0; c < written.size(); ++c) {
+    const std::string difference = testsupport::ReadBackDifference(written[c], back[c]);
+    if (!difference.empty()) found += written[c].mName + ": " + difference + "; ";
+  }
+  return found;
+}
+
+}  // namespace
+
+// Each awkward contig is written between two plain ones and read back by both
+// readers: the writer warns, once and with the first reason, exactly when
+// some contig reads back otherwise.
+TEST(AceContigWriter, WarnsExactlyWhenTheBlockWillNotReadBack) {
+  struct Case {
+    const char* what;
+    std::function<void(Contig&)> make;
+    std::string reason;  // empty: reads back as written
+  };
+  const std::string longName(300000, 'n');
+  const std::vector<Case> cases = {
+      {"plain", [](Contig&) {}, ""},
+      {"empty contig name", [](Contig& c) { c.mName = ""; }, "the contig name is empty"},
+      {"blank in the contig name", [](Contig& c) { c.mName = "c 1"; },
+       "the contig name holds whitespace or a NUL"},
+      {"NUL in the contig name", [](Contig& c) { c.mName = std::string("c\0d", 3); },
+       "the contig name holds whitespace or a NUL"},
+      {"contig name ending in RD", [](Contig& c) { c.mName = "cRD"; },
+       "the contig name ends in the record key RD"},
+      {"contig name ending in DS", [](Contig& c) { c.mName = "cDS"; },
+       "the contig name ends in the record key DS"},
+      {"contig name ending in QA", [](Contig& c) { c.mName = "cQA"; },
+       "the contig name ends in the record key QA"},
+      {"keys the reader passes over", [](Contig& c) { c.mName = "RDcRDxAFBSCOBQ"; }, ""},
+      {"blank consensus line",
+       [](Contig& c) {
+         c.assign(120, 'A');
+         std::fill(c.begin() + 50, c.begin() + 100, ' ');
+         c.mConsensusQuality.assign(120, 5);
+         c.mNumPaddedBases = 120;
+       },
+       "the consensus bases, line 2, would be blank"},
+      {"consensus line ending in BQ",
+       [](Contig& c) {
+         c.assign(60, 'A');
+         c[48] = 'B';
+         c[49] = 'Q';
+         c.mNumPaddedBases = 60;
+       },
+       "the consensus bases, line 1, hold the record key BQ"},
+      {"BQ inside a consensus line", [](Contig& c) { c[3] = 'B', c[4] = 'Q'; }, ""},
+      {"line feed in the consensus", [](Contig& c) { c[3] = '\n'; },
+       "the consensus bases hold a line feed or NUL"},
+      {"empty read name", [](Contig& c) { c.mReads[1].mName = ""; },
+       "the name of read number 2 is empty"},
+      {"TAB in a read name", [](Contig& c) { c.mReads[0].mName = "r\t1"; },
+       "the name of read number 1 holds whitespace or a NUL"},
+      {"blank flag", [](Contig& c) { c.mComplement[1] = ' '; },
+       "the flag of read r2 is whitespace"},
+      {"NUL flag, written as U", [](Contig& c) { c.mComplement[1] = '\0'; }, ""},
+      {"segment read name ending in AF on the first BS line",
+       [](Contig& c) {
+         c.mBaseSegments = {{1, 4, "rAF"}, {5, 10, "r1"}}, c.mNumBaseSeqs = 2;
+       },
+       "the read name of base segment 1 ends in the record key AF"},
+      {"the same name on a later BS line",
+       [](Contig& c) {
+         c.mBaseSegments = {{1, 4, "r1"}, {5, 10, "rAF"}}, c.mNumBaseSeqs = 2;
+       },
+       ""},
+      {"reads named after keys",
+       [](Contig& c) {
+         c.mReads[0].mName = "rAF";
+         c.mReads[1].mName = "rRD";
+         c.mBaseSegments[0].mReadName = "xBS";
+       },
+       ""},
+      {"blank line of read bases",
+       [](Contig& c) { c.mReads[1] = testsupport::MakeSequence(std::string(50, ' ') + "AC", "r2"); },
+       "the bases of read r2, line 1, would be blank"},
+      {"NUL in read bases", [](Contig& c) { c.mReads[0][2] = '\0'; },
+       "the bases of read r1 hold a line feed or NUL"},
+      {"empty read", [](Contig& c) { c.mReads[1] = testsupport::MakeSequence("", "r2", "d2"); }, ""},
+      {"stored QA lines",
+       [](Contig& c) {
+         c.mQALines = {"QA 1 9 1 9", ""};
+       },
+       ""},
+      {"QA line without its key", [](Contig& c) { c.mQALines = {"XY 1 9"}; },
+       "the QA line of read r1 is not a QA line"},
+      {"QA line taken for an RD line", [](Contig& c) { c.mQALines = {"QA RD 1"}; },
+       "the QA line of read r1 is taken for an RD line"},
+      {"QA line taken for a DS line", [](Contig& c) { c.mQALines = {"QA 1 DS"}; },
+       "the QA line of read r1 is taken for a DS line"},
+      {"DS text holding RD and a blank", [](Contig& c) { c.mReads[1].mDescription = "a RD b"; },
+       "the DS text of read r2 holds the record key RD"},
+      {"DS text ending in RD", [](Contig& c) { c.mReads[1].mDescription = "fromRD"; },
+       "the DS text of read r2 holds the record key RD"},
+      {"DS text holding other keys",
+       [](Contig& c) { c.mReads[1].mDescription = "CO x QA y DS z AF w RDX BS v"; }, ""},
+      {"line feed in a DS text", [](Contig& c) { c.mReads[0].mDescription = "a\nb"; },
+       "the DS text of read r1 holds a line feed or NUL"},
+      {"extreme numbers",
+       [](Contig& c) {
+         c.mAlignStart = {INT_MIN + 1, INT_MAX};
+         c.mConsensusQuality[0] = INT_MIN;
+         c.mConsensusQuality[1] = INT_MAX;
+       },
+       ""},
+      {"the smallest int as an align start", [](Contig& c) { c.mAlignStart[1] = INT_MIN; },
+       "the align start of read r2 reads back as -2147483647"},
+      {"a read name too long for a line", [&](Contig& c) { c.mReads[1].mName = longName; },
+       "the AF line of read " + longName + " is longer than 299,999 characters"},
+      {"a DS text that just fits",
+       [&](Contig& c) { c.mReads[1].mDescription = std::string(299996, 'd'); }, ""},
+      {"a DS text one longer",
+       [&](Contig& c) { c.mReads[1].mDescription = std::string(299997, 'd'); },
+       "the DS line of read r2 is longer than 299,999 characters"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Contig> contigs = {Plain("before"), Plain("cX"), Plain("after")};
+    c.make(contigs[1]);
+    std::ostringstream text;
+    text << "AS 3 6\n";
+    std::vector<std::string> said;
+    for (Contig& contig : contigs) said.push_back(Write(contig).err);
+    for (Contig& contig : contigs) {
+      testsupport::StreamCapture err(std::cerr);
+      contig.WriteAce(text);
+    }
+    EXPECT_EQ(said[0] + said[2], "");
+    const std::string warning =
+        c.reason.empty()
+            ? ""
+            : "WARNING: " + contigs[1].mName + " will not read back as written: " + c.reason + "\n";
+    EXPECT_EQ(said[1], warning);
+
+    AceFile streamed;
+    AceFile whole;
+    {
+      testsupport::StreamCapture err(std::cerr);
+      testsupport::StreamCapture out(std::cout);
+      testsupport::LoadAce(streamed, testsupport::WriteFile("awkward.ace", text.str()));
+      std::istringstream in(text.str());
+      whole.Read(in);
+    }
+    EXPECT_EQ(Differences(contigs, streamed).empty(), c.reason.empty())
+        << Differences(contigs, streamed);
+    EXPECT_EQ(Differences(contigs, whole).empty(), c.reason.empty()) << Differences(contigs, whole);
+  }
+}
+
+// The readers take a carriage return right before a line feed as part of the
+// line end: one that ends a written line is lost, one anywhere else is kept.
+TEST(AceContigWriter, WarnsOfACarriageReturnThatEndsALine) {
+  struct Case {
+    const char* what;
+    std::function<void(Contig&)> make;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"inside names, bases and texts",
+       [](Contig& c) {
+         c.mName = "c\r1";
+         c.mReads[0].mName = "r1\r";  // followed by a blank on the AF and RD lines
+         c.mBaseSegments[0].mReadName = "r\r1";
+         c.mReads[1].mDescription = "a\rb";
+         c[0] = '\r';
+       },
+       ""},
+      {"last consensus base", [](Contig& c) { c[9] = '\r'; },
+       "the consensus bases, line 1, end in a carriage return"},
+      {"read base ending a line",
+       [](Contig& c) { c.mReads[0] = testsupport::MakeSequence(std::string(49, 'A') + "\rAC", "r1"); },
+       "the bases of read r1, line 1, end in a carriage return"},
+      {"segment read name", [](Contig& c) { c.mBaseSegments[0].mReadName = "r1\r"; },
+       "the read name of base segment 1 ends in a carriage return"},
+      {"QA line", [](Contig& c) { c.mQALines = {"QA 1 9 1 9\r"}; },
+       "the QA line of read r1 ends in a carriage return"},
+      {"DS text", [](Contig& c) { c.mReads[1].mDescription = "d2\r"; },
+       "the DS text of read r2 ends in a carriage return"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Contig contig = Plain("cX");
+    c.make(contig);
+    const std::string warning =
+        c.reason.empty()
+            ? ""
+            : "WARNING: " + contig.mName + " will not read back as written: " + c.reason + "\n";
+    EXPECT_EQ(Write(contig).err, warning);
+  }
 }
