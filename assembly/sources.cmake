@@ -81,6 +81,7 @@ set(ORBISK_ASSEMBLY_INTERNAL_DIRS
   ${PROJECT_SOURCE_DIR}/assembly/model
   ${PROJECT_SOURCE_DIR}/assembly/reading
   ${PROJECT_SOURCE_DIR}/assembly/qualities
+  ${PROJECT_SOURCE_DIR}/assembly/analysis
   ${PROJECT_SOURCE_DIR}/assembly/consensus
   ${PROJECT_SOURCE_DIR}/assembly/editing
   ${PROJECT_SOURCE_DIR}/assembly/output

@@ -9,6 +9,8 @@
 // stores any, and a sorted-size list gets its room before its first entry, so
 // one that runs out of memory leaves the statistics, or the list, as they
 // were.
+#include "AssemblyStatistics.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -110,50 +112,52 @@ float AverageTrimmedCoverage(const AceFile& ace) {
 
 bool Ace_lt_int(int a, int b) { return a > b; }
 
-void AceFile::ComputeAllContigStats() {
-  RunGuarded("ComputeAllContigStats", [this] {
-    std::int64_t total = 0, totalTrimmed = 0, largeLength = 0, largeTrimmedLength = 0;
-    std::int64_t maxLength = 0, maxTrimmed = 0, readsInLarge = 0, wgsReadsInLarge = 0;
-    int largeContigs = 0, largeTrimmedContigs = 0;
-    for (const Contig& contig : *this) {
-      const int length = contig.size();
-      const std::int64_t trimmed = TrimmedLength(contig);
-      maxLength = std::max<std::int64_t>(maxLength, length);
-      maxTrimmed = std::max(maxTrimmed, trimmed);
-      total += length;
-      totalTrimmed += trimmed;
-      if (length >= mMinContigLength) {
-        ++largeContigs;
-        largeLength += length;
-        readsInLarge += static_cast<std::int64_t>(contig.mReads.size());
-        wgsReadsInLarge += WGSReads(contig);
-      }
-      if (trimmed >= mMinContigLength) {
-        ++largeTrimmedContigs;
-        largeTrimmedLength += trimmed;
-      }
+void assemblystatistics::ComputeAll(AceFile& ace) {
+  std::int64_t total = 0, totalTrimmed = 0, largeLength = 0, largeTrimmedLength = 0;
+  std::int64_t maxLength = 0, maxTrimmed = 0, readsInLarge = 0, wgsReadsInLarge = 0;
+  int largeContigs = 0, largeTrimmedContigs = 0;
+  for (const Contig& contig : ace) {
+    const int length = contig.size();
+    const std::int64_t trimmed = TrimmedLength(contig);
+    maxLength = std::max<std::int64_t>(maxLength, length);
+    maxTrimmed = std::max(maxTrimmed, trimmed);
+    total += length;
+    totalTrimmed += trimmed;
+    if (length >= ace.mMinContigLength) {
+      ++largeContigs;
+      largeLength += length;
+      readsInLarge += static_cast<std::int64_t>(contig.mReads.size());
+      wgsReadsInLarge += WGSReads(contig);
     }
-    // Measured against the exact totals: the stored ones may be held at the
-    // int maximum.
-    const int n50 = N50Over(*this, total, PaddedLength);
-    const int n50Trimmed = N50Over(*this, totalTrimmed, TrimmedLength);
+    if (trimmed >= ace.mMinContigLength) {
+      ++largeTrimmedContigs;
+      largeTrimmedLength += trimmed;
+    }
+  }
+  // Measured against the exact totals: the stored ones may be held at the
+  // int maximum.
+  const int n50 = N50Over(ace, total, PaddedLength);
+  const int n50Trimmed = N50Over(ace, totalTrimmed, TrimmedLength);
 
-    // Nothing below allocates.
-    mTotalLength = SaturatedInt(total);
-    mTotalTrimmedLength = SaturatedInt(totalTrimmed);
-    mMaxContigLength = SaturatedInt(maxLength);
-    mMaxTrimmedLength = SaturatedInt(maxTrimmed);
-    mNumLargeContigs = largeContigs;
-    mLargeContigsLength = SaturatedInt(largeLength);
-    mReadsInLargeContigs = SaturatedInt(readsInLarge);
-    mWGSReadsInLargeContigs = SaturatedInt(wgsReadsInLarge);
-    mNumLargeTrimmedContigs = largeTrimmedContigs;
-    mLargeTrimmedLength = SaturatedInt(largeTrimmedLength);
-    mN50 = n50;
-    mN50Trimmed = n50Trimmed;
-    mAverageCoverage = AverageCoverage(*this);
-    mAverageTrimmedCoverage = AverageTrimmedCoverage(*this);
-  });
+  // Nothing below allocates.
+  ace.mTotalLength = SaturatedInt(total);
+  ace.mTotalTrimmedLength = SaturatedInt(totalTrimmed);
+  ace.mMaxContigLength = SaturatedInt(maxLength);
+  ace.mMaxTrimmedLength = SaturatedInt(maxTrimmed);
+  ace.mNumLargeContigs = largeContigs;
+  ace.mLargeContigsLength = SaturatedInt(largeLength);
+  ace.mReadsInLargeContigs = SaturatedInt(readsInLarge);
+  ace.mWGSReadsInLargeContigs = SaturatedInt(wgsReadsInLarge);
+  ace.mNumLargeTrimmedContigs = largeTrimmedContigs;
+  ace.mLargeTrimmedLength = SaturatedInt(largeTrimmedLength);
+  ace.mN50 = n50;
+  ace.mN50Trimmed = n50Trimmed;
+  ace.mAverageCoverage = AverageCoverage(ace);
+  ace.mAverageTrimmedCoverage = AverageTrimmedCoverage(ace);
+}
+
+void AceFile::ComputeAllContigStats() {
+  RunGuarded("ComputeAllContigStats", [this] { assemblystatistics::ComputeAll(*this); });
 }
 
 // Abandoned, the N50s are 0, as for an assembly without large contigs.

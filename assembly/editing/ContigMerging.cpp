@@ -9,6 +9,7 @@
 
 #include "AbandonedOperation.h"
 #include "AceFile.h"
+#include "ConsensusCalling.h"
 #include "ReadColumns.h"
 #include "ReadMoving.h"
 #include "ReadOffsets.h"
@@ -57,10 +58,10 @@ void Merge(Contig& contig, Contig& other, int offset) {
 
   const int end = editing::LastReadColumn(contig);
   editing::ResizeConsensus(contig, end + 1);
-  contig.ComputeConsensus(offset, end);
+  consensuscalling::RecomputeRange(contig, offset, end);
   contig.mNumPaddedBases = contig.size();
   contig.mNumReads = static_cast<int>(contig.mReads.size());
-  contig.ComputeSyntheticBS();
+  consensuscalling::RebuildBaseSegments(contig);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "AceFile.h"
 #include "BatchRemoval.h"
 #include "ChangePoints.h"
+#include "ConsensusCalling.h"
 #include "DebugCopy.h"
 #include "EditingSteps.h"
 #include "NamedReads.h"
@@ -38,10 +39,10 @@ void SetCounts(Contig& contig) {
 // the base segments.
 void RecomputeFrom(Contig& contig, int from) {
   if (contig.size() > 0) {
-    contig.ComputeConsensus(from, contig.size() - 1);
+    consensuscalling::RecomputeRange(contig, from, contig.size() - 1);
     editing::TrimPadTail(contig);
   }
-  contig.ComputeSyntheticBS();
+  consensuscalling::RebuildBaseSegments(contig);
 }
 
 // The change-point search's line for each mention of a name that the index
@@ -60,11 +61,11 @@ void MoveIntoNewContig(Contig& contig, const std::vector<std::size_t>& reads, Co
   const int first = editing::ChangePoints(contig, reads).first;
   int end = 0;
   Contig piece = editing::StartPiece(contig, reads, newContig, end);
-  piece.ComputeConsensus(0, end);
+  consensuscalling::RecomputeRange(piece, 0, end);
   SetCounts(piece);
   std::cout << piece.mName << "\tNewC size=" << piece.size() << " NumReads: " << piece.mReads.size()
             << std::endl;
-  piece.ComputeSyntheticBS();
+  consensuscalling::RebuildBaseSegments(piece);
   editing::WriteDebugCopy(piece);
 
   editing::TakeOut(contig, editing::Marks(contig, reads), reads.size(), piece, newContig);
@@ -111,9 +112,9 @@ void MoveAndDropNamedReads(Contig& contig, const std::vector<std::string>& remov
   Contig piece = editing::StartPiece(contig, reads, newContig, end);
   piece.mName = contig.mName + "A";
   std::cout << "newRight=" << end << std::endl;
-  piece.ComputeConsensus(0, end);
+  consensuscalling::RecomputeRange(piece, 0, end);
   SetCounts(piece);
-  piece.ComputeSyntheticBS();
+  consensuscalling::RebuildBaseSegments(piece);
 
   // The reads to drop are found among those the moves leave.
   std::vector<bool> erased = editing::Marks(contig, reads);

@@ -9,10 +9,18 @@
 
 #include "AbandonedOperation.h"
 #include "AceFile.h"
+#include "AssemblyStatistics.h"
 #include "ContigIndexes.h"
 #include "EditingSteps.h"
 
 namespace {
+
+// CleanInitFromContigs as a step of the split: out of memory it throws, so
+// that the split is abandoned as a whole.
+void RebuildIndexAndStatistics(AceFile& assembly) {
+  assembly.BuildReadHash();
+  assemblystatistics::ComputeAll(assembly);
+}
 
 // A discarded left piece: the name it had when queued, and where it stands.
 // Pieces are followed by index rather than found again by name: a later split
@@ -74,7 +82,7 @@ void DeleteDiscarded(AceFile& assembly, std::vector<QueuedPiece>& discarded) {
     const int removed = piece.index;
     assembly.erase(assembly.begin() + removed);
     FollowRemoval(discarded, q + 1, removed);
-    assembly.CleanInitFromContigs();
+    RebuildIndexAndStatistics(assembly);
     std::cout << "done." << std::endl;
   }
 }
@@ -117,7 +125,7 @@ void SplitAtRegions(AceFile& assembly, int minLength, int c, std::vector<int>& s
       KeepPiecesWithReads(assembly, middle, right);
       throw;
     }
-    assembly.CleanInitFromContigs();
+    RebuildIndexAndStatistics(assembly);
     // The left candidate is the contig first given, wherever region k lay.
     editing::AdjustSplitPoints(assembly, static_cast<int>(k), c, middleIndex, rightIndex, starts,
                                ends, regionContigs);

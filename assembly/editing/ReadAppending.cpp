@@ -9,6 +9,7 @@
 
 #include "AbandonedOperation.h"
 #include "AceFile.h"
+#include "ConsensusCalling.h"
 #include "ReadArrays.h"
 #include "ReadCopy.h"
 #include "SaturatedInt.h"
@@ -59,13 +60,13 @@ void AppendWithQualities(Contig& contig, const SequenceVector& reads,
     entries.back().quality = quals[j];
   }
   Append(contig, readarrays::kPlacement | readarrays::kReadQuality, std::move(entries));
-  contig.ComputeSyntheticBS();
+  consensuscalling::RebuildBaseSegments(contig);
 }
 
 void AppendAtStarts(Contig& contig, const SequenceVector& reads, const std::vector<int>& starts) {
   if (!Fits(starts.size(), reads.size(), true)) return;
   Append(contig, readarrays::kPlacement, Placed(reads, starts, nullptr));
-  contig.ComputeSyntheticBS();
+  consensuscalling::RebuildBaseSegments(contig);
 }
 
 void AppendFlagged(Contig& contig, const SequenceVector& reads, const std::vector<int>& starts,

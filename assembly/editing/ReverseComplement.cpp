@@ -4,6 +4,7 @@
 
 #include "AbandonedOperation.h"
 #include "AceFile.h"
+#include "ConsensusCalling.h"
 #include "SaturatedInt.h"
 
 namespace {
@@ -40,7 +41,7 @@ void ReverseComplementInPlace(Contig& contig) {
     if (r < contig.mComplement.size())
       contig.mComplement[r] = contig.mComplement[r] == 'C' ? 'U' : 'C';
   }
-  contig.ComputeSyntheticBS();
+  consensuscalling::RebuildBaseSegments(contig);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "BatchRemoval.h"
+#include "ConsensusCalling.h"
 #include "EditingSteps.h"
 #include "GoodMates.h"
 #include "ReadColumns.h"
@@ -43,7 +44,7 @@ void RemoveReachingOut(Contig& contig, int a, int b, std::vector<std::string>& r
     editing::EraseMarkedReads(contig, erased, count);
     editing::RebuildReadMaps(contig);
   }
-  contig.ComputeConsensus(b, contig.size() - 1);
+  consensuscalling::RecomputeRange(contig, b, contig.size() - 1);
   editing::TrimPadTail(contig);
 }
 

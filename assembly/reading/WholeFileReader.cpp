@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "AceReading.h"
+#include "AssemblyStatistics.h"
 #include "InputChecks.h"
 #include "WholeFileEntry.h"
 
@@ -111,7 +112,7 @@ void AceFile::Read(const std::string& path) {
     AddFakeQualityValues();
     CalculateContigTrims(mContigTrimQuality);
     CalculateReadTrims(mReadTrimQuality);
-    ComputeAllContigStats();
+    assemblystatistics::ComputeAll(*this);
   });
 }
 
@@ -127,13 +128,13 @@ void AceFile::Read(const std::string& path, SequenceQualityVector& quals) {
     std::cout << "CalculateReadTrims..." << std::flush;
     CalculateReadTrims(mReadTrimQuality);
     std::cout << "done." << std::endl;
-    ComputeAllContigStats();
+    assemblystatistics::ComputeAll(*this);
   });
 }
 
 void AceFile::CleanInitFromContigs() {
   RunWholeFileEntry(*this, "AceFile::CleanInitFromContigs", [&] {
     BuildReadHash();
-    ComputeAllContigStats();
+    assemblystatistics::ComputeAll(*this);
   });
 }

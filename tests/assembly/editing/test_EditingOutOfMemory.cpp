@@ -63,12 +63,12 @@ bool gFailed = false;
 
 namespace {
 
-using testsupport::HandRead;
-using testsupport::ReadOn;
 using readarrays::FirstDisagreement;
 using readarrays::Stage;
 using std::string;
 using std::vector;
+using testsupport::HandRead;
+using testsupport::ReadOn;
 
 // While it lives, allocation `n` fails.
 class FailingAllocation {
@@ -127,11 +127,12 @@ struct Outcome {
 // Runs `edit` on a state made by `make` once for each allocation it makes,
 // that allocation failing, and hands each run to `check`; then once more
 // with no allocation failing. A run says at most once that an operation was
-// abandoned (the hashed tables take some failures in their stride: a table
-// that cannot grow keeps its size), and most failed runs say it. Returns the
+// abandoned, and then names `operation`, the one called, whichever of its
+// steps failed (the hashed tables take some failures in their stride: a table
+// that cannot grow keeps its size); most failed runs say it. Returns the
 // number of allocations.
 template <class Make, class Edit, class Check>
-long SweepFailures(Make make, Edit edit, Check check) {
+long SweepFailures(const string& operation, Make make, Edit edit, Check check) {
   long abandoned = 0;
   for (long n = 0;; ++n) {
     auto state = make();
@@ -153,6 +154,9 @@ long SweepFailures(Make make, Edit edit, Check check) {
     }
     const std::size_t lines = Count(run.err, kAbandoned);
     EXPECT_LE(lines, run.failed ? 1u : 0u) << "allocation " << n << ":\n" << run.err;
+    EXPECT_EQ(Count(run.err, "ERROR: " + operation + kAbandoned), lines)
+        << "allocation " << n << ":\n"
+        << run.err;
     abandoned += static_cast<long>(lines);
     check(*state, run);
     if (!run.failed) {
@@ -247,18 +251,19 @@ TEST(EditingOutOfMemory, SplitsLoseNoRead) {
        {"a1"}},
   };
   for (const Case& k : cases) {
-    const long allocations = SweepFailures(MakePieces, k.edit, [&](Pieces& p, const Outcome& run) {
-      auto missing = original;
-      for (const auto& read : Reads({&p.contig, &p.middle, &p.right})) {
-        const auto found = missing.find(read);
-        ASSERT_NE(found, missing.end()) << read.first << " doubled, allocation " << run.failing;
-        missing.erase(found);
-      }
-      for (const auto& read : missing)
-        EXPECT_EQ(k.dropped.count(read.first), 1u)
-            << k.operation << " lost " << read.first << ", allocation " << run.failing;
-      for (const Contig* c : {&p.contig, &p.middle, &p.right}) ExpectHoldsTogether(*c, run);
-    });
+    const long allocations =
+        SweepFailures(k.operation, MakePieces, k.edit, [&](Pieces& p, const Outcome& run) {
+          auto missing = original;
+          for (const auto& read : Reads({&p.contig, &p.middle, &p.right})) {
+            const auto found = missing.find(read);
+            ASSERT_NE(found, missing.end()) << read.first << " doubled, allocation " << run.failing;
+            missing.erase(found);
+          }
+          for (const auto& read : missing)
+            EXPECT_EQ(k.dropped.count(read.first), 1u)
+                << k.operation << " lost " << read.first << ", allocation " << run.failing;
+          for (const Contig* c : {&p.contig, &p.middle, &p.right}) ExpectHoldsTogether(*c, run);
+        });
     EXPECT_GT(allocations, 20) << k.operation;
   }
 }
@@ -275,7 +280,7 @@ TEST(EditingOutOfMemory, AMergeCopiesAllReadsOrNone) {
     return p;
   };
   SweepFailures(
-      make, [](Pieces& p) { p.contig.MergeContigRight(p.right, 35); },
+      "MergeContigRight", make, [](Pieces& p) { p.contig.MergeContigRight(p.right, 35); },
       [](Pieces& p, const Outcome& run) {
         const std::size_t reads = p.contig.mReads.size();
         EXPECT_TRUE(reads == 6 || reads == 12) << reads << " after " << run.failing;
@@ -309,7 +314,7 @@ TEST(EditingOutOfMemory, EditsOfOneContigEndWithTheMessageAndHoldTogether) {
        }},
   };
   for (const Case& k : cases) {
-    SweepFailures(MakePieces, k.edit, [&](Pieces& p, const Outcome& run) {
+    SweepFailures(k.operation, MakePieces, k.edit, [&](Pieces& p, const Outcome& run) {
       // A removal takes exactly the reads it reports.
       vector<string> names = testsupport::ReadNames(p.contig);
       names.insert(names.end(), p.removed.begin(), p.removed.end());
@@ -361,7 +366,8 @@ vector<const Contig*> ContigsOf(const AceFile& ace) {
 TEST(EditingOutOfMemory, AMultiRegionSplitKeepsThePiecesItBuilt) {
   const auto original = Reads(ContigsOf(MatedAssembly()->ace));
   const long allocations = SweepFailures(
-      MatedAssembly, [](Assembly& a) { a.ace.MultiSplitContig(0, 0, a.starts, a.ends); },
+      "MultiSplitContig", MatedAssembly,
+      [](Assembly& a) { a.ace.MultiSplitContig(0, 0, a.starts, a.ends); },
       [&](Assembly& a, const Outcome& run) {
         EXPECT_EQ(Reads(ContigsOf(a.ace)), original) << "allocation " << run.failing;
         for (const Contig& c : a.ace) ExpectHoldsTogether(c, run);
@@ -381,7 +387,7 @@ TEST(EditingOutOfMemory, AssemblyEditsEndWithTheMessage) {
       {"FindTemplatesBetween", [](Assembly& a) { a.ace.FindTemplatesBetween(0, 1, a.records); }},
   };
   for (const Case& k : cases) {
-    SweepFailures(MatedAssembly, k.edit, [&](Assembly& a, const Outcome& run) {
+    SweepFailures(k.operation, MatedAssembly, k.edit, [&](Assembly& a, const Outcome& run) {
       for (const Contig& c : a.ace) ExpectHoldsTogether(c, run);
       // Every name changes, or none.
       if (string(k.operation) == "PrefixContigs" && run.failed) {
