@@ -16,7 +16,6 @@
 #include "AceFile.h"
 #include "BatchRemoval.h"
 #include "GeneratedContig.h"
-#include "BatchRemoval.h"
 #include "OutputCapture.h"
 
 namespace {

@@ -29,8 +29,6 @@
 #include "RandomContig.h"
 #include "ReadArrayChecks.h"
 #include "ReadArrays.h"
-#include "DebugCopy.h"
-#include "GoodMates.h"
 #include "ScratchFiles.h"
 
 using std::string;

@@ -12,7 +12,6 @@
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
 #include "RandomContig.h"
-#include "BatchRemoval.h"
 #include "ReadArrayChecks.h"
 #include "ReadArrays.h"
 

@@ -344,11 +344,14 @@ TEST(AceContigWriter, WarnsExactlyWhenTheBlockWillNotReadBack) {
        },
        ""},
       {"blank line of read bases",
-       [](Contig& c) { c.mReads[1] = testsupport::MakeSequence(std::string(50, ' ') + "AC", "r2"); },
+       [](Contig& c) {
+         c.mReads[1] = testsupport::MakeSequence(std::string(50, ' ') + "AC", "r2");
+       },
        "the bases of read r2, line 1, would be blank"},
       {"NUL in read bases", [](Contig& c) { c.mReads[0][2] = '\0'; },
        "the bases of read r1 hold a line feed or NUL"},
-      {"empty read", [](Contig& c) { c.mReads[1] = testsupport::MakeSequence("", "r2", "d2"); }, ""},
+      {"empty read", [](Contig& c) { c.mReads[1] = testsupport::MakeSequence("", "r2", "d2"); },
+       ""},
       {"stored QA lines",
        [](Contig& c) {
          c.mQALines = {"QA 1 9 1 9", ""};
@@ -440,7 +443,9 @@ TEST(AceContigWriter, WarnsOfACarriageReturnThatEndsALine) {
       {"last consensus base", [](Contig& c) { c[9] = '\r'; },
        "the consensus bases, line 1, end in a carriage return"},
       {"read base ending a line",
-       [](Contig& c) { c.mReads[0] = testsupport::MakeSequence(std::string(49, 'A') + "\rAC", "r1"); },
+       [](Contig& c) {
+         c.mReads[0] = testsupport::MakeSequence(std::string(49, 'A') + "\rAC", "r1");
+       },
        "the bases of read r1, line 1, end in a carriage return"},
       {"segment read name", [](Contig& c) { c.mBaseSegments[0].mReadName = "r1\r"; },
        "the read name of base segment 1 ends in a carriage return"},

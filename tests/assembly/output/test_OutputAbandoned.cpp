@@ -28,8 +28,9 @@ Contig LargeContig() {
   constexpr int kLength = 100;
   Contig contig = testsupport::MakeContig(testsupport::Bases(kReads * kLength), {});
   for (int r = 0; r < kReads; ++r) {
-    testsupport::AddRead(contig, {"r" + std::to_string(r), r * kLength + 1, testsupport::Bases(kLength),
-                               'U', "TEMPLATE: t" + std::to_string(r) + " DIRECTION: fwd"});
+    testsupport::AddRead(
+        contig, {"r" + std::to_string(r), r * kLength + 1, testsupport::Bases(kLength), 'U',
+                 "TEMPLATE: t" + std::to_string(r) + " DIRECTION: fwd"});
   }
   contig.mConsensusQuality.assign(contig.Sequence::size(), 30);
   contig.mBaseSegments = {{1, contig.size(), "r0"}};
