@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "AceFile.h"
+#include "AllocationLimit.h"
 #include "ContigComparison.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
@@ -23,67 +24,13 @@
 
 namespace {
 
-// While armed, allocation number gFailAt (counted from 0) fails, once.
-long gFailAt = -1;
-long gAllocations = 0;
-bool gFailed = false;
-
-}  // namespace
-
-// Kept out of line, as in AllocationLimit.h: inlined, the malloc/free pair
-// would look to the compiler like a mismatch with the built-in new and delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  if (gFailAt >= 0 && gAllocations++ == gFailAt) {
-    gFailAt = -1;
-    gFailed = true;
-    throw std::bad_alloc();
-  }
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-// The nothrow forms too (std::stable_sort asks for its buffer with them): all
-// memory comes from one place and goes back to it.
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return operator new(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  return operator new(size, std::nothrow);
-}
-[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-
-namespace {
-
 using readarrays::FirstDisagreement;
 using readarrays::Stage;
 using std::string;
 using std::vector;
+using testsupport::FailingAllocation;
 using testsupport::HandRead;
 using testsupport::ReadOn;
-
-// While it lives, allocation `n` fails.
-class FailingAllocation {
- public:
-  explicit FailingAllocation(long n) {
-    gAllocations = 0;
-    gFailed = false;
-    gFailAt = n;
-  }
-  ~FailingAllocation() { gFailAt = -1; }
-  FailingAllocation(const FailingAllocation&) = delete;
-  FailingAllocation& operator=(const FailingAllocation&) = delete;
-
-  bool Failed() const { return gFailed; }
-};
 
 // Collects what is written to a stream in a buffer made beforehand, so that
 // writing allocates nothing that could take the failing allocation.

@@ -259,6 +259,22 @@ TEST(AlignmentPrintout, EachPrintoutFlushesOnce) {
   }
 }
 
+namespace {
+
+// A fixture file streamed and given the Java road's quality and read trim
+// steps, with no quality file: its messages are dropped.
+void LoadWithJavaRoadQualities(AceFile& ace, const std::string& file) {
+  testsupport::StreamCapture err(std::cerr);
+  testsupport::StreamCapture out(std::cout);
+  testsupport::LoadAce(ace, testsupport::Fixture(file));
+  ace.BuildReadHash();
+  ace.CopyBQToQuality();
+  ace.AddFakeQualityValues();
+  ace.CalculateReadTrims(1);
+}
+
+}  // namespace
+
 // Every real file, the CRLF ones too, through the quality and trim steps of
 // the Java road: the contig trims come from the forced full-length records,
 // while many consensus quality lists are shorter. Nothing is read past a
@@ -266,13 +282,7 @@ TEST(AlignmentPrintout, EachPrintoutFlushesOnce) {
 TEST(AlignmentPrintout, RealFilesPrintWithinTheirData) {
   for (const std::string& file : testsupport::FixtureFiles()) {
     AceFile ace;
-    testsupport::StreamCapture err(std::cerr);
-    testsupport::StreamCapture out(std::cout);
-    testsupport::LoadAce(ace, testsupport::Fixture(file));
-    ace.BuildReadHash();
-    ace.CopyBQToQuality();
-    ace.AddFakeQualityValues();
-    ace.CalculateReadTrims(1);
+    LoadWithJavaRoadQualities(ace, file);
     ace.CalculateBACContigTrims(20);
     for (Contig& contig : ace) {
       contig.mLineWidth = 60;
@@ -301,13 +311,7 @@ TEST(AlignmentPrintout, SameTextAsRowsBuiltWhole) {
   std::vector<Contig> contigs;
   for (const std::string& file : testsupport::FixtureFiles()) {
     AceFile ace;
-    testsupport::StreamCapture err(std::cerr);
-    testsupport::StreamCapture out(std::cout);
-    testsupport::LoadAce(ace, testsupport::Fixture(file));
-    ace.BuildReadHash();
-    ace.CopyBQToQuality();
-    ace.AddFakeQualityValues();
-    ace.CalculateReadTrims(1);
+    LoadWithJavaRoadQualities(ace, file);
     ace.CalculateContigTrims(20);
     for (int c = 0; c < std::min(ace.size(), 3); ++c) contigs.push_back(ace[c]);
   }
