@@ -45,14 +45,16 @@ constexpr std::size_t kMaxContigs = 16;
 }
 
 // A split sizes each piece to the columns its reads span, wherever they lie:
-// reads far from column 0 are split as long as they lie near each other.
+// reads far from column 0 are split as long as they lie near each other. A
+// read without an align start is copied with the fill start, so it counts as
+// lying there.
 bool SpanBounded(const Contig& contig) {
   if (contig.size() > kMaxColumns) return false;
   std::int64_t first = 0;
   std::int64_t last = 0;
-  const std::size_t reads = std::min(contig.mReads.size(), contig.mAlignStart.size());
-  for (std::size_t r = 0; r < reads; ++r) {
-    const std::int64_t start = contig.mAlignStart[r];
+  for (std::size_t r = 0; r < contig.mReads.size(); ++r) {
+    const std::int64_t start =
+        r < contig.mAlignStart.size() ? contig.mAlignStart[r] : readarrays::kFillAlignStart;
     const std::int64_t end = start + static_cast<std::int64_t>(contig.mReads[r].size());
     first = r == 0 ? start : std::min(first, start);
     last = r == 0 ? end : std::max(last, end);
