@@ -101,6 +101,7 @@ unsigned long RunJavaRoad(testsupport::FakeJni& jni, const std::string& acePath,
 
   Java_VRXJNI_Ace_1Open(env, nullptr, ace, FakeJni::Argument(acePath));
   const int contigs = Java_VRXJNI_Ace_1size(env, nullptr, ace);
+  const int drivenContigs = std::min(contigs, limits.maxContigs);
   int driven = 0;
   // After each batch, the contigs it brought in, before any quality exists.
   for (bool more = true; more;) {
@@ -108,7 +109,7 @@ unsigned long RunJavaRoad(testsupport::FakeJni& jni, const std::string& acePath,
     if (limits.qualitiesAfterEachBatch)
       Java_VRXJNI_Ace_1GetReadQuality(env, nullptr, ace, FakeJni::Argument(qualityPath));
     if (!limits.contigsAfterEachBatch) continue;
-    for (int c = driven; c < contigs; ++c) {
+    for (int c = driven; c < drivenContigs; ++c) {
       if (Java_VRXJNI_Ace_1GetContigSize(env, nullptr, ace, c) <= 0 &&
           Java_VRXJNI_Ace_1GetNumReads(env, nullptr, ace, c) <= 0)
         continue;
@@ -120,7 +121,8 @@ unsigned long RunJavaRoad(testsupport::FakeJni& jni, const std::string& acePath,
   // Then the application's pass over every contig with qualities attached,
   // and the indexes just outside the contig range.
   Java_VRXJNI_Ace_1GetReadQuality(env, nullptr, ace, FakeJni::Argument(qualityPath));
-  for (int c = -1; c <= contigs; ++c) road.Contig(c, true);
+  for (int c = -1; c < drivenContigs; ++c) road.Contig(c, true);
+  road.Contig(contigs, true);
 
   Java_VRXJNI_Ace_1Close(env, nullptr, ace);
   Java_VRXJNI_delete_1Ace(env, nullptr, ace);

@@ -11,6 +11,7 @@
 struct RoadLimits {
   bool contigsAfterEachBatch = true;     // also drive contigs before qualities exist
   bool qualitiesAfterEachBatch = false;  // load qualities after every batch as well
+  int maxContigs = 4096;                 // contigs driven (an AS line may announce millions)
   int maxColumns = 2048;                 // Get elements fetched per array
   int maxReadsForCharacters = 16;        // reads asked for single aligned characters
   int characterColumnStride = 5;         // ... at every so many columns, and the edges
