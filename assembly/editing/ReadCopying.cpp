@@ -17,30 +17,6 @@
 
 namespace editing {
 
-namespace {
-
-std::size_t Capacity(const Contig& contig, readarrays::ReadArray array) {
-  switch (array) {
-    case readarrays::kReads:
-      return contig.mReads.capacity();
-    case readarrays::kReadQuality:
-      return contig.mReadQuality.capacity();
-    case readarrays::kAlignStart:
-      return contig.mAlignStart.capacity();
-    case readarrays::kComplement:
-      return contig.mComplement.capacity();
-    case readarrays::kReadTrimStart:
-      return contig.mReadTrimStart.capacity();
-    case readarrays::kReadTrimEnd:
-      return contig.mReadTrimEnd.capacity();
-    case readarrays::kQALines:
-      return contig.mQALines.capacity();
-  }
-  return 0;
-}
-
-}  // namespace
-
 readarrays::ReadEntries CopyEntries(const Contig& source, std::size_t read,
                                     std::int64_t startShift) {
   readarrays::ReadEntries copy = readarrays::EntriesOf(source, read);
@@ -62,13 +38,8 @@ readarrays::ReadArraySet ArraysWritten(const readarrays::ReadEntries& entries) {
 void ReserveAppends(Contig& destination, readarrays::ReadArraySet arrays, std::size_t added) {
   const std::size_t reads = destination.mReads.size();
   const std::size_t needed = reads + added;
-  bool shortOfRoom = false;
-  for (unsigned bit = readarrays::kReads; bit <= readarrays::kQALines; bit <<= 1) {
-    if ((arrays & bit) != 0)
-      shortOfRoom =
-          shortOfRoom || Capacity(destination, static_cast<readarrays::ReadArray>(bit)) < needed;
-  }
-  if (shortOfRoom) readarrays::Reserve(destination, arrays, std::max(needed, 2 * reads));
+  if (!readarrays::HasRoomFor(destination, arrays, needed))
+    readarrays::Reserve(destination, arrays, std::max(needed, 2 * reads));
 }
 
 std::size_t AppendCopy(Contig& destination, readarrays::ReadEntries copy) {

@@ -13,9 +13,9 @@ void EraseEntry(std::vector<T>& array, std::size_t read) {
   if (read < array.size()) array.erase(array.begin() + static_cast<std::ptrdiff_t>(read));
 }
 
-// Calls `visit` on each array of `arrays`.
-template <class Visit>
-void ForEachArrayIn(Contig& contig, ReadArraySet arrays, Visit visit) {
+// Calls `visit` on each array of `arrays` (a Contig or a const Contig).
+template <class C, class Visit>
+void ForEachArrayIn(C& contig, ReadArraySet arrays, Visit visit) {
   if ((arrays & kReads) != 0) visit(contig.mReads);
   if ((arrays & kReadQuality) != 0) visit(contig.mReadQuality);
   if ((arrays & kAlignStart) != 0) visit(contig.mAlignStart);
@@ -55,6 +55,13 @@ void Resize(Contig& contig, ReadArraySet arrays, std::size_t count) {
 
 void Reserve(Contig& contig, ReadArraySet arrays, std::size_t count) {
   ForEachArrayIn(contig, arrays, [count](auto& array) { array.reserve(count); });
+}
+
+bool HasRoomFor(const Contig& contig, ReadArraySet arrays, std::size_t count) {
+  bool room = true;
+  ForEachArrayIn(contig, arrays,
+                 [&room, count](const auto& array) { room = room && array.capacity() >= count; });
+  return room;
 }
 
 void ReleaseUnusedRoom(Contig& contig, ReadArraySet arrays) {

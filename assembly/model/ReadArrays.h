@@ -81,6 +81,8 @@ void Resize(Contig& contig, ReadArraySet arrays, std::size_t count);
 // read count a CO line announces, so that the arrays do not grow step by
 // step while the contig is read.
 void Reserve(Contig& contig, ReadArraySet arrays, std::size_t count);
+// Whether each array of `arrays` has room for `count` entries.
+bool HasRoomFor(const Contig& contig, ReadArraySet arrays, std::size_t count);
 // Gives back room that Reserve set aside and the reads did not take.
 void ReleaseUnusedRoom(Contig& contig, ReadArraySet arrays);
 
