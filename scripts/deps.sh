@@ -1,10 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the example need,
-# running apt-get only when something is missing.
+# Installs the Debian packages a build needs, running apt-get only when
+# something is missing.
+#
+#   scripts/deps.sh [--example] [PACKAGE...]
+#
+# By default: what the library, the Java binding, the tests and the benchmarks
+# need. With --example: what building the library and running the Java example
+# needs, and no test or benchmark framework. Further packages may be named.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ zlib1g-dev libisal-dev libgtest-dev libgmock-dev libbenchmark-dev
-          openjdk-17-jdk-headless junit5 "$@")
+library_packages=(cmake ninja-build g++ zlib1g-dev libisal-dev openjdk-17-jdk-headless)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev junit5)
+
+packages=("${library_packages[@]}")
+if [ "${1:-}" = "--example" ]; then
+  shift
+else
+  packages+=("${test_packages[@]}")
+fi
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

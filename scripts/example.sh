@@ -7,29 +7,28 @@
 #
 #   scripts/example.sh [ACE [QUAL]]
 #
-# Without arguments it reads a small assembly from the shared fixtures.
+# Paths are taken relative to the folder it is run from. Without arguments it
+# reads a small assembly from the shared fixtures. The build uses
+# CMAKE_BUILD_PARALLEL_LEVEL jobs when that is set, else one per core.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-cd "$root"
 
-default_ace="$root/../shared/fixtures/ace/bioperl/consed_project/test_project.fasta.screen.ace.1"
 if [ $# -gt 2 ]; then
   echo "usage: scripts/example.sh [ACE [QUAL]]" >&2
   exit 2
 fi
-ace="${1:-$default_ace}"
+ace="${1:-$root/../shared/fixtures/ace/bioperl/consed_project/test_project.fasta.screen.ace.1}"
 qual="${2:-}"
-# Paths are resolved before anything changes directory.
-[ -e "$ace" ] && ace="$(cd "$(dirname "$ace")" && pwd)/$(basename "$ace")"
-[ -n "$qual" ] && [ -e "$qual" ] && qual="$(cd "$(dirname "$qual")" && pwd)/$(basename "$qual")"
 
-scripts/deps.sh >&2
+# Nothing here changes directory: the example runs where the caller stands, so
+# its arguments mean what they meant to the caller.
+"$root/scripts/deps.sh" --example >&2
 
-build=build/example
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+build="$root/build/example"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DORBISK_TESTS=OFF -DORBISK_BENCH=OFF >&2
-cmake --build "$build" -j "$(nproc)" --target Orbisk orbisk_java >&2
+cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target Orbisk orbisk_java >&2
 
 args=("$ace")
 [ -n "$qual" ] && args+=("$qual")
-exec java -Djava.library.path="$root/$build" -cp "$root/$build/java/classes" OrbiskExample "${args[@]}"
+exec java -Djava.library.path="$build" -cp "$build/java/classes" OrbiskExample "${args[@]}"

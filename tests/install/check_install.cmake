@@ -21,6 +21,11 @@ endfunction()
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+# The link name is a symbolic link to the versioned library.
+file(GLOB_RECURSE link_name ${prefix}/libOrbisk.so)
+if(NOT link_name OR NOT IS_SYMLINK "${link_name}")
+  message(FATAL_ERROR "no link name libOrbisk.so for a versioned library under ${prefix}")
+endif()
 run(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR} -B ${WORK_DIR}/caller -G ${GENERATOR}
     -DCMAKE_PREFIX_PATH=${prefix} -DEXAMPLE_SOURCE=${EXAMPLE_SOURCE})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/caller)
