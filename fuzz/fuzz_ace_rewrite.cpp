@@ -7,7 +7,6 @@
 //
 // Last, the first contig is split at two regions, the pieces kept, appended
 // and deleted as the multi-region split decides.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -46,11 +45,7 @@ void CompareReadBack(const AceFile& assembly, const std::string& text) {
     back.Read(in);
     said = out.Text() + err.Text();
   }
-  // A contig with no consensus is not counted as seen, which the whole-file
-  // reader reports; it reads back all the same.
-  const bool emptyConsensus = std::any_of(assembly.begin(), assembly.end(),
-                                          [](const Contig& contig) { return contig.size() == 0; });
-  if (!said.empty() && !emptyConsensus) Fail("reading back said: " + said);
+  if (!said.empty()) Fail("reading back said: " + said);
   if (back.size() != assembly.size()) Fail("contig count");
   for (int c = 0; c < assembly.size(); ++c) {
     const std::string found = testsupport::ReadBackDifference(assembly[c], back[c]);

@@ -17,7 +17,8 @@ constexpr std::size_t kReadBufferSize = 300000;
 extern char readbuf[kReadBufferSize];
 
 // Reads one LF-terminated line of `is` through `readbuf` into `line`; a CR
-// right before the LF belongs to the line end.
+// right before the LF belongs to the line end and does not count against
+// the line's length.
 // True unless the read failed (end of input with nothing read, a line longer
 // than kReadBufferSize - 1 characters, a stream with any state bit already
 // set). End of input after a last line without LF is no failure. `line` is

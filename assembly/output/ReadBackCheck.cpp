@@ -148,6 +148,8 @@ Problem ContigLineProblem(const Contig& contig) {
               {contig.size(), static_cast<std::int64_t>(contig.mReads.size()),
                static_cast<std::int64_t>(contig.mBaseSegments.size())}))
     return LineTooLong([] { return std::string("the CO line"); });
+  if (contig.empty())
+    return "the consensus is empty, so a whole-file read does not count the contig";
   return BasesProblem(contig, "BQ", [] { return std::string("the consensus bases"); });
 }
 

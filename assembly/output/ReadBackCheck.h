@@ -4,7 +4,8 @@
 // end), ends a run of bases at a blank line, cuts a line at a NUL, takes a
 // carriage return before the line feed as part of the line end and stops
 // reading at a line longer than 299,999 characters; names and numbers are
-// words between blanks.
+// words between blanks. The whole-file reader counts only the contigs that
+// have a consensus, so a block without one reads back short of a contig.
 #pragma once
 
 #include <cstddef>

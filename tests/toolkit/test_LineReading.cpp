@@ -9,6 +9,7 @@
 #include "CLibraryAdditions.h"
 #include "Fixtures.h"
 #include "ScratchFiles.h"
+#include "gzstream.h"
 
 namespace {
 
@@ -162,6 +163,57 @@ TEST(GetLine, OverlongLineFailsTheStream) {
   is.clear();
   EXPECT_EQ(Read(is).line, "B");
   EXPECT_EQ(Read(is).line, "after");
+}
+
+// The CR of a CR LF line end does not count against the line's length: the
+// longest line reads whole with either line end, and a longer one fails the
+// stream without reaching its end, the rest of the line left unread. Through
+// a string stream and through the gzip stream, whose small buffer the line
+// end straddles.
+TEST(GetLine, CarriageReturnOfTheLineEndDoesNotCountAgainstTheLimit) {
+  struct Case {
+    const char* what;
+    std::string text;
+    bool ok;                        // the first read's result
+    std::size_t length;             // of its line, all 'A's
+    std::vector<std::string> rest;  // the lines read after clearing the stream
+  };
+  const std::size_t longest = kReadBufferSize - 1;
+  const std::string a(longest, 'A');
+  const std::vector<Case> cases{
+      {"longest line, LF", a + "\nafter\n", true, longest, {"after"}},
+      {"longest line, CR LF", a + "\r\nafter\r\n", true, longest, {"after"}},
+      {"longest line, CR LF ending the input", a + "\r\n", true, longest, {}},
+      {"one shorter, CR LF", a.substr(1) + "\r\nafter", true, longest - 1, {"after"}},
+      {"one longer, CR LF", a + "A\r\nafter\r\n", false, longest, {"A", "after"}},
+      {"a CR before the CR LF counts", a + "\r\r\nafter\n", false, longest, {"\r", "after"}},
+      {"a CR before other text counts", a + "\rX\n", false, longest, {"\rX"}},
+      {"a CR ending the input counts", a + "\r", false, longest, {"\r"}},
+  };
+  for (const Case& c : cases) {
+    for (const bool gzip : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (gzip ? ", gzip" : ""));
+      std::istringstream text(c.text);
+      igzstream compressed;
+      if (gzip)
+        compressed.open(testsupport::WriteGzipFile("long.txt.gz", c.text).c_str(), std::ios::in);
+      std::istream& is = gzip ? static_cast<std::istream&>(compressed) : text;
+
+      const LineRead first = Read(is);
+      EXPECT_EQ(first.ok, c.ok);
+      EXPECT_EQ(first.line, std::string(c.length, 'A'));
+      // A failed read is the over-long line, not the end of the input.
+      EXPECT_EQ(is.fail(), !c.ok);
+      EXPECT_FALSE(is.eof());
+      EXPECT_FALSE(is.bad());
+
+      is.clear();
+      std::vector<std::string> rest;
+      std::string line;
+      while (GetLine(is, line)) rest.push_back(line);
+      EXPECT_EQ(rest, c.rest);
+    }
+  }
 }
 
 TEST(GetLine, ReadsRealFilesLineByLine) {

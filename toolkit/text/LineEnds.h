@@ -6,8 +6,9 @@
 
 // Reads one line of `is` into readbuf: at most kReadBufferSize - 1
 // characters up to a line feed, which is taken and not stored. A carriage
-// return right before the line feed is part of the line end and is not
-// stored either, so CRLF files read as LF files do; a carriage return
-// anywhere else is an ordinary character. The line's text runs up to the
+// return right before the line feed is part of the line end: neither stored
+// nor counted against the line's length, so CRLF files read as LF files do,
+// their longest lines included; a carriage return anywhere else is an
+// ordinary character. The line's text runs up to the
 // first NUL in readbuf.
 void ReadLineIntoBuffer(std::istream& is);

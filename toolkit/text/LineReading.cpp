@@ -6,15 +6,47 @@
 
 char readbuf[kReadBufferSize] = {};
 
+namespace {
+
+// The stream stopped after filling the buffer, before a character that is
+// neither a line feed nor the end: the line is longer than the buffer holds,
+// unless that character is the CR of a CR LF line end, which the line's
+// length does not count. Takes that line end, or leaves the stream failed as
+// the full buffer left it, the character after the stored ones unread.
+void TakeCrLfAfterFullBuffer(std::istream& is) {
+  is.clear();
+  if (is.peek() == '\r') {
+    is.ignore();
+    if (is.peek() == '\n') {
+      is.ignore();
+      return;
+    }
+    if (is.bad()) return;  // a read error stays one
+    // The CR is an ordinary character of the line. A buffer that cannot
+    // give it back keeps it taken; the stream is failed either way.
+    is.rdbuf()->sungetc();
+  }
+  if (!is.bad()) is.clear(std::ios::failbit);
+}
+
+}  // namespace
+
 void ReadLineIntoBuffer(std::istream& is) {
   // The stream does not always write the terminator when its sentry fails,
   // so start from the empty text.
   readbuf[0] = '\0';
   is.getline(readbuf, kReadBufferSize, '\n');
-  // The line feed was taken when the stream neither ended nor failed; the
-  // characters stored are then one fewer than those taken. (A NUL among them
-  // ends the line's text earlier, and the CR with it.)
-  if (is.eof() || is.fail()) return;
+  if (is.eof()) return;
+  if (is.fail()) {
+    // A full buffer: every character read was stored. (A stream failed
+    // before the call reads none.)
+    if (!is.bad() && is.gcount() == static_cast<std::streamsize>(kReadBufferSize - 1))
+      TakeCrLfAfterFullBuffer(is);
+    return;
+  }
+  // The line feed was taken; the characters stored are one fewer than those
+  // taken. (A NUL among them ends the line's text earlier, and the CR with
+  // it.)
   const std::streamsize stored = is.gcount() - 1;
   if (stored > 0 && readbuf[stored - 1] == '\r') readbuf[stored - 1] = '\0';
 }

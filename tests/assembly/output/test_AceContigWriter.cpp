@@ -465,3 +465,50 @@ TEST(AceContigWriter, WarnsOfACarriageReturnThatEndsALine) {
     EXPECT_EQ(Write(contig).err, warning);
   }
 }
+
+// A split at columns 5 and 8 of a contig whose reads start later, behind
+// columns of pads, moves every read into the right piece and leaves the left
+// piece no columns. The whole-file reader counts no contig without a
+// consensus, so that piece's block is written with a warning.
+TEST(AceContigWriter, WarnsOfAPieceWithoutColumns) {
+  Contig contig =
+      MakeContig(std::string(10, '*') + std::string(20, 'A'),
+                 {testsupport::ReadOn("r1", 10, 20), testsupport::ReadOn("r2", 15, 29)});
+  contig.mName = "c1";
+  contig.mConsensusQuality = MakeQuality(std::vector<int>(30, 30));
+  contig.RebuildTemplateInfo();
+  Contig middle, right;
+  {
+    testsupport::StreamCapture out(std::cout);
+    testsupport::StreamCapture err(std::cerr);
+    contig.SplitContig(5, 8, middle, right);
+  }
+  ASSERT_EQ(contig.mName, "c1L");
+  ASSERT_EQ(contig.size(), 0);
+  ASSERT_EQ(right.mReads.size(), 2u);
+  ASSERT_TRUE(middle.mName.empty());  // no middle piece
+
+  std::ostringstream text;
+  text << "AS 2 2\n";
+  std::vector<std::string> said;
+  for (Contig* piece : {&contig, &right}) {
+    testsupport::StreamCapture err(std::cerr);
+    piece->WriteAce(text);
+    said.push_back(err.Text());
+  }
+  // The empty segment list is rebuilt, empty, as for any contig.
+  EXPECT_EQ(said[0],
+            "ERROR: c1L mBaseSegments.size()=0 mNumBaseSeqs = 0\n"
+            "\tFIXED: c1L mBaseSegments.size()=0 mNumBaseSeqs = 0\n"
+            "WARNING: c1L will not read back as written: the consensus is empty, so a whole-file "
+            "read does not count the contig\n");
+  EXPECT_EQ(said[1], "");
+
+  // What the warning foretold.
+  AceFile back;
+  testsupport::StreamCapture err(std::cerr);
+  std::istringstream in(text.str());
+  back.Read(in);
+  EXPECT_EQ(err.Text(), "INCONSISTENT ACE FILE: Contigs seen = 1 contigs reported=2\n");
+  EXPECT_FALSE(back.mConsistent);
+}

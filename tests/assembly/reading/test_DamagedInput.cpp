@@ -15,6 +15,7 @@
 #include "HeapUsage.h"
 #include "OutputCapture.h"
 #include "ScratchFiles.h"
+#include "VRX.h"
 
 namespace {
 
@@ -130,6 +131,128 @@ TEST(DamagedInput, WholeFileAndQualityReadersReportAnOverlongLine) {
   // The read keeps the zeros that Read forced on it.
   const std::vector<int>& values = whole[0].mReadQuality[0];
   EXPECT_EQ(values, std::vector<int>(4, 0));
+}
+
+// ---- The longest line, with either line end ------------------------------------
+
+// Every line feed of `text` preceded by a carriage return.
+std::string WithCrLf(const std::string& text) {
+  std::string crlf;
+  for (const char c : text) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  return crlf;
+}
+
+// Two contigs; the read "long" of c1 has `length` characters on one line,
+// bases and pads in turn.
+std::string LongReadAce(std::size_t length) {
+  std::string bases(length, '*');
+  for (std::size_t i = 0; i < length; i += 2) bases[i] = 'A';
+  return "AS 2 2\n\nCO c1 4 1 1 U\nACGT\n\nBQ\n30 30 30 30\n\nAF long U 1\nBS 1 4 long\n\n"
+         "RD long " +
+         std::to_string(length) + " 0 0\n" + bases + "\n\nQA 1 4 1 4\nDS CHROMAT_FILE: x\n\n" +
+         ContigText("c2", 1, 1);
+}
+
+// The records of "long" and c2.0; the values of "long" are on one line of
+// `length` characters, a value of 1 for each base of a read of 299,999
+// characters (and a blank more for 300,000).
+std::string LongLineQualities(std::size_t length) {
+  std::string values = "1";
+  while (values.size() + 2 <= length) values += " 1";
+  values.resize(length, ' ');
+  return ">long\n" + values + "\n>c2.0\n1 2 3 4\n";
+}
+
+bool SaysStopped(const std::string& messages) {
+  return messages.find("reading stopped at a line longer than 299999 characters") !=
+         std::string::npos;
+}
+
+// What `run` writes on standard error.
+template <class Run>
+std::string ErrorsOf(Run run) {
+  StreamCapture err(std::cerr);
+  run();
+  return err.Text();
+}
+
+// Of the first read of contig c: its length, -1 without reads, and its
+// quality values.
+long FirstReadLength(const AceFile& ace, int c) {
+  return ace[c].mReads.empty() ? -1 : static_cast<long>(ace[c].mReads[0].size());
+}
+std::vector<int> ReadValues(const AceFile& ace, int c) {
+  if (ace[c].mReadQuality.empty()) return {};
+  return ace[c].mReadQuality[0];
+}
+
+// A line of 299,999 characters reads whole whether it ends in LF or CR LF, on
+// every road of the ACE and quality readers; one of 300,000 still stops the
+// reading, the contig or record behind it not read.
+TEST(DamagedInput, LongestLineReadsWholeWithEitherLineEnd) {
+  const std::size_t longest = 299999;
+  std::vector<int> longValues(longest, 0);  // 1 at each base, 0 at each pad
+  for (std::size_t i = 0; i < longest; i += 2) longValues[i] = 1;
+
+  for (const std::size_t length : {longest, longest + 1}) {
+    for (const bool crlf : {false, true}) {
+      SCOPED_TRACE(std::to_string(length) + (crlf ? " characters, CR LF" : " characters, LF"));
+      const auto write = [crlf](const std::string& name, const std::string& text) {
+        return testsupport::WriteFile(name, crlf ? WithCrLf(text) : text);
+      };
+      const bool whole = length == longest;
+
+      // The read's line in the ACE file, read whole and streamed.
+      const std::string acePath = write("long.ace", LongReadAce(length));
+      AceFile wholeFile;
+      EXPECT_EQ(SaysStopped(ErrorsOf([&] { wholeFile.Read(acePath); })), !whole);
+      EXPECT_EQ(wholeFile.mConsistent, whole);
+      ASSERT_EQ(wholeFile.size(), 2);
+      if (whole) {
+        EXPECT_EQ(FirstReadLength(wholeFile, 0), static_cast<long>(longest));
+      }
+      EXPECT_EQ(wholeFile[1].mName, whole ? "c2" : "");
+
+      AceFile streamed;
+      const std::string streamedSaid = ErrorsOf([&] {
+        ASSERT_EQ(streamed.Open(acePath), 2);
+        while (streamed.ReadContigBatch() >= 0) {
+        }
+      });
+      EXPECT_EQ(SaysStopped(streamedSaid), !whole);
+      EXPECT_EQ(streamed.mNextContig, whole ? 2 : 1);
+      EXPECT_EQ(FirstReadLength(streamed, 0), FirstReadLength(wholeFile, 0));
+
+      // The values' line in the quality file of an ACE file that reads whole,
+      // read whole with it and on the Java road.
+      const std::string readablePath = write("readable.ace", LongReadAce(longest));
+      const std::string qualPath = write("long.qual", LongLineQualities(length));
+      const std::vector<int> c2Values =
+          whole ? std::vector<int>{1, 2, 3, 4} : std::vector<int>(4, 0);
+
+      AceFile withQualities;
+      EXPECT_EQ(SaysStopped(ErrorsOf([&] { withQualities.ReadAll(readablePath, qualPath); })),
+                !whole);
+      ASSERT_EQ(withQualities.size(), 2);
+      EXPECT_EQ(ReadValues(withQualities, 0), longValues);
+      EXPECT_EQ(ReadValues(withQualities, 1), c2Values);
+
+      Ace java;
+      const std::string javaSaid = ErrorsOf([&] {
+        ASSERT_EQ(java.Open(readablePath.c_str()), 2);
+        while (java.ReadContigBatch() >= 0) {
+        }
+        EXPECT_EQ(java.GetReadQuality(qualPath.c_str()), whole ? 2 : 1);
+      });
+      EXPECT_EQ(SaysStopped(javaSaid), !whole);
+      ASSERT_EQ(java.mAceFile.size(), 2);
+      EXPECT_EQ(ReadValues(java.mAceFile, 0), longValues);
+      EXPECT_EQ(ReadValues(java.mAceFile, 1), c2Values);
+    }
+  }
 }
 
 // ---- Announced counts bounded by the file -------------------------------------
