@@ -245,6 +245,11 @@ class AceFile : public std::vector<Contig> {
  public:
   SequenceQualityVector mContigQualities;
   String2IntMultiMap mReadContigs;  // read name -> index of each contig
+  // Whether the last read succeeded: false when a whole-file read, or the
+  // streaming reader from Open on, met a file that cannot be opened or is
+  // not an ACE file, counts that disagree with the contigs read, a quality
+  // file that cannot be read, or input that ended in damaged data or at an
+  // over-long line. What was read stays either way.
   bool mConsistent = true;
   int mNumReads = 0;    // AS line
   int mNumContigs = 0;  // AS line
@@ -295,7 +300,12 @@ class AceFile : public std::vector<Contig> {
 
   // reading/StreamingReader.cpp: the file batch by batch. Open builds the
   // slots of the AS line's contigs (for a file of very many contigs, the
-  // first 65,536; the others come as their CO records arrive).
+  // first 65,536; the others come one by one as their CO records arrive, so
+  // a file that holds fewer contigs than it announces keeps no more slots
+  // than those and the head start). Open returns the AS read count, or -1
+  // when the file cannot be opened or is not an ACE file (its first line is
+  // not an AS line), which leaves this AceFile free to open another. A C++
+  // caller checks mConsistent once ReadContigBatch has returned -1.
   int Open(std::string path);
   int ReadContigBatch();
   void Close();
@@ -307,7 +317,9 @@ class AceFile : public std::vector<Contig> {
   bool StreamEnded() const { return mStreaming.ended; }
 
   // reading/WholeFileReader.cpp: a whole ACE file in one call, with the
-  // steps that prepare it for analysis.
+  // steps that prepare it for analysis. A file that cannot be opened or is
+  // not an ACE file (its first line is not an AS line) is not read: the
+  // contigs held stay, and mConsistent is false.
   // Parses a whole ACE stream into fresh contig slots and checks its counts.
   void Read(std::istream& is);
   // The file, then index, qualities forced to fit, trims and statistics.
@@ -318,8 +330,12 @@ class AceFile : public std::vector<Contig> {
   void CleanInitFromContigs();
 
   // reading/AceAndQualityReader.cpp: an ACE file with its quality file, then
-  // qualities forced to fit and trims.
-  // PREFIX.ace and PREFIX.qual, each from its ".gz" twin when there is one.
+  // qualities forced to fit and trims. A quality file that cannot be opened
+  // or read to its end leaves mConsistent false; its reads keep placeholder
+  // values where it gave them none.
+  // PREFIX.ace and PREFIX.qual, each from its ".gz" twin when there is one;
+  // the quality file is optional: when neither PREFIX.qual nor its twin
+  // exists, none is read.
   void ReadAll(const std::string& prefix);
   void ReadAll(const std::string& ace, const std::string& qual);
 

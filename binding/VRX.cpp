@@ -40,8 +40,9 @@ Contig& Ace::ContigAt(int c) {
 
 int Ace::ContigNum() const { return size(); }
 
-// The reader refuses a file it cannot open and a second file, with a message
-// and -1, so a bad path never ends the Java application.
+// The reader refuses a file it cannot open, a file that is not an ACE file
+// and a second file, with a message and -1, so a bad path never ends the
+// Java application.
 int Ace::Open(const char* path) { return mAceFile.Open(path); }
 
 int Ace::ReadContigBatch() { return mAceFile.ReadContigBatch(); }

@@ -42,8 +42,10 @@ class Ace {
   // Reading the assembly.
   int size() const;
   int ContigNum() const;
-  // The AS read count; -1 when the file cannot be opened or this Ace has
-  // already opened one (an Ace reads one file in its life).
+  // The AS read count; -1 when the file cannot be opened, is not an ACE
+  // file (its first line is not an AS line), or this Ace has already opened
+  // one (an Ace reads one file in its life; a file refused as not ACE does
+  // not count as it).
   int Open(const char* path);
   // The read count of the batch when it exceeds 249, -1 at the end of the file.
   int ReadContigBatch();

@@ -2,10 +2,13 @@
 // quality records forced to fit and the read and contig trims. Both files
 // go through the gzip input stream, which reads plain files unchanged, so a
 // compressed file is recognised whatever its name.
+#include <sys/stat.h>
+
 #include <iostream>
 #include <string>
 
 #include "AceReading.h"
+#include "InputChecks.h"
 #include "WholeFileEntry.h"
 
 namespace {
@@ -23,6 +26,33 @@ std::string PreferGzTwin(const std::string& name) {
   return AceFile::gzExists(name) ? name + ".gz" : name;
 }
 
+// Whether the directory holds an entry of that name, readable or not.
+bool NamePresent(const std::string& name) {
+  struct stat status {};
+  return lstat(name.c_str(), &status) == 0;
+}
+
+// The records of the quality file open on `input` attached to the placed
+// reads. False when its reading ended in damaged data or at an over-long
+// line, which the stream or the reader has reported: the records read
+// until then stay attached.
+bool ReadQualityFile(AceFile& ace, igzstream& input) {
+  ace.GetReadsQuality(input);
+  return !inputchecks::EndedInFailure(input);
+}
+
+// NAME.qual, or its ".gz" twin, read as ReadQualityFile does. A quality
+// file is optional here: when neither exists there is nothing to read, and
+// that is no failure. One that exists but cannot be opened is reported.
+bool ReadOptionalQualityFile(AceFile& ace, const std::string& name) {
+  igzstream input(PreferGzTwin(name).c_str());
+  if (!input.fail()) return ReadQualityFile(ace, input);
+  const bool plainPresent = NamePresent(name);
+  if (!plainPresent && !NamePresent(name + ".gz")) return true;
+  std::cerr << "Unable to open " << (plainPresent ? name : name + ".gz") << std::endl;
+  return false;
+}
+
 }  // namespace
 
 void AceFile::ReadAll(const std::string& prefix) {
@@ -34,12 +64,7 @@ void AceFile::ReadAll(const std::string& prefix) {
       return;
     aceInput.close();
     BuildReadHash();
-
-    // The quality file is optional here: a missing one is passed over.
-    const std::string qualPath = PreferGzTwin(prefix + ".qual");
-    igzstream qualInput(qualPath.c_str());
-    if (!qualInput.fail()) GetReadsQuality(qualInput);
-    qualInput.close();
+    if (!ReadOptionalQualityFile(*this, prefix + ".qual")) mConsistent = false;
     ForceQualitiesAndTrim(*this);
   });
 }
@@ -51,16 +76,27 @@ void AceFile::ReadAll(const std::string& ace, const std::string& qual) {
     if (!acereading::OpenForWholeFileRead(*this, aceInput, ace)) return;
     std::cerr << "Reading " << ace << "..." << std::flush;
     if (!acereading::ReadAceText(*this, aceInput, "AceFile::ReadAll: " + ace)) return;
+    // "done." only for a file read to its end; the reader or the stream has
+    // said why another one ended.
+    if (!inputchecks::EndedInFailure(aceInput)) std::cerr << "done." << std::endl;
     aceInput.close();
-    std::cerr << "done." << std::endl;
     BuildReadHash();
 
+    // A quality file that cannot be read leaves the reads their placeholder
+    // values, and the assembly inconsistent.
     igzstream qualInput(qual.c_str());
-    if (qualInput.fail()) std::cerr << "Unable to open " << qual << std::endl;
-    std::cerr << "Reading " << qual << "..." << std::flush;
-    GetReadsQuality(qualInput);  // a stream that failed to open holds no record
+    if (qualInput.fail()) {
+      std::cerr << "Unable to open " << qual << std::endl;
+      mConsistent = false;
+    } else {
+      std::cerr << "Reading " << qual << "..." << std::flush;
+      if (ReadQualityFile(*this, qualInput)) {
+        std::cerr << "done." << std::endl;
+      } else {
+        mConsistent = false;
+      }
+    }
     qualInput.close();
-    std::cerr << "done." << std::endl;
     ForceQualitiesAndTrim(*this);
   });
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 #include "AceReading.h"
@@ -50,13 +51,16 @@ bool OpenAceInput(igzstream& input, const std::string& path) {
   return false;
 }
 
-ASCounts ReadASCounts(std::istream& is, const std::string& reader) {
+std::optional<ASCounts> ReadASCounts(std::istream& is, const std::string& reader) {
   std::string header;
-  if (GetLine(is, header) && !ContainsWSPadded(header, "AS"))
-    std::cerr << reader << ": the first line is not an AS line." << std::endl;
+  GetLine(is, header);  // an input without a line leaves it empty
   int next = 0;
+  if (NextWSDelimitedView(header, 0, next) != "AS") {
+    std::cerr << reader << ": the first line is not an AS line." << std::endl;
+    return std::nullopt;
+  }
   ASCounts counts;
-  counts.contigs = std::max(0, GetNextInteger(header, 0, next));
+  counts.contigs = std::max(0, GetNextInteger(header, next, next));
   counts.reads = std::max(0, GetNextInteger(header, next, next));
   return counts;
 }

@@ -3,15 +3,17 @@
 // parses one contig into the next slot.
 //
 // Slots are never built on the AS line's word alone: a head start of them
-// comes at once, and more as CO records arrive, so a count that no text
-// backs costs no memory. An AceFile streaming a file of many contigs thus
-// holds fewer slots than its AS count (mNumContigs) until the contigs are
-// read; AnnouncedSlots says how many the file announced.
+// comes at once, and more one by one as CO records arrive, so a count that
+// no text backs costs no memory. An AceFile reading a file of many contigs
+// thus holds min(AS count, max(head start, contigs read)) slots, fewer than
+// its AS count (mNumContigs) until the contigs are read, and for good when
+// the file holds fewer; AnnouncedSlots says how many the file announced.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
 
 #include "AceFile.h"
@@ -33,12 +35,12 @@ struct ASCounts {
   int contigs = 0;
   int reads = 0;
 };
-// The counts of the first line, taken as the AS line whatever it holds; a
-// missing or negative count is 0. A first line that is not an AS record line
-// is named on standard error, after `reader`: "READER: the first line is not
-// an AS line." (An empty input has no first line and is an assembly of no
-// contigs.)
-ASCounts ReadASCounts(std::istream& is, const std::string& reader);
+// The counts of the AS line, which must be the first line: its first word
+// (after any blanks) is AS, and the two numbers behind it are the counts; a
+// missing or negative count is 0, so "AS 0 0" is an assembly of no contigs.
+// Any other first line, or none (an empty input), announces nothing: no
+// counts, and on standard error "READER: the first line is not an AS line."
+std::optional<ASCounts> ReadASCounts(std::istream& is, const std::string& reader);
 
 // Prepares the contig slots for an AS line announcing `contigs`: `fresh`
 // replaces every contig held by default slots, otherwise the contigs held
@@ -69,8 +71,9 @@ bool OpenForWholeFileRead(AceFile& ace, igzstream& input, const std::string& pat
 
 // AceFile::Read(is) without its guard: the AS line, fresh slots and every
 // contig of `is`, with the counts checked; messages begin with `reader`.
-// False when the AS line announced more contigs than can be held, and
-// nothing was read.
+// mConsistent ends false when a check fails or the input ended in failure
+// (EndedInFailure). False when the first line is not an AS line or
+// announced more contigs than can be held, and nothing was read.
 bool ReadAceText(AceFile& ace, std::istream& is, const std::string& reader);
 
 }  // namespace acereading

@@ -31,15 +31,20 @@ const std::vector<Section>& Sections() {
   return sections;
 }
 
-// Builds the slots up to `contig` when the AS line announced it. They grow
-// geometrically, so the contigs already read move a few times at most.
+// Builds the slots up to `contig` when the AS line announced it. Their room
+// grows geometrically, so the contigs already read move a few times at
+// most, but the slots themselves only as far as the contigs go: a file
+// that holds fewer contigs than it announces ends with the slots it fills.
 bool HoldSlot(AceFile& ace, int contig) {
   if (contig < 0) return false;
   if (contig < ace.size()) return true;
   const int announced = AnnouncedSlots(ace);
   if (contig >= announced) return false;
-  const long long doubled = 2LL * ace.size();
-  ace.resize(static_cast<std::size_t>(std::clamp<long long>(doubled, contig + 1LL, announced)));
+  if (static_cast<std::size_t>(contig) >= ace.capacity()) {
+    const long long doubled = 2LL * ace.size();
+    ace.reserve(static_cast<std::size_t>(std::clamp<long long>(doubled, contig + 1LL, announced)));
+  }
+  ace.resize(static_cast<std::size_t>(contig) + 1);
   return true;
 }
 

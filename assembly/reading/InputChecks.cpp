@@ -50,4 +50,15 @@ void ReportLongLineStop(const std::string& reader) {
             << " characters; the rest of the file was not read." << std::endl;
 }
 
+bool EndedInFailure(const std::istream& is) { return is.bad() || StoppedAtLongLine(is); }
+
+void ReportFailedEnd(std::istream& is, const std::string& reader) {
+  if (StoppedAtLongLine(is)) {
+    ReportLongLineStop(reader);
+  } else if (is.bad() && InputName(is).empty()) {
+    std::cerr << reader << ": reading stopped at a read error; the rest of the input was not read."
+              << std::endl;
+  }
+}
+
 }  // namespace inputchecks

@@ -47,4 +47,16 @@ bool StoppedAtLongLine(const std::istream& is);
 // rest of the file was not read." on standard error.
 void ReportLongLineStop(const std::string& reader);
 
+// The reading of the input ended in failure rather than at its end: its
+// data proved damaged or unreadable (the bad flag, which a gzip stream sets
+// on damaged, truncated or unreadable data) or it stopped at an over-long
+// line. What was read before stays; the reading is no success.
+bool EndedInFailure(const std::istream& is);
+
+// Says why the reading of the input ended in failure, once: the over-long
+// line as ReportLongLineStop does, a read error of any stream but a gzip
+// stream (which has said so itself) as "READER: reading stopped at a read
+// error; the rest of the input was not read."
+void ReportFailedEnd(std::istream& is, const std::string& reader);
+
 }  // namespace inputchecks

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <iostream>
+#include <optional>
 
 #include "AceReading.h"
 #include "InputChecks.h"
@@ -14,15 +15,20 @@ constexpr long long kBatchReads = 249;
 
 // Says so when the file ended before the contigs of its AS line, or in a
 // contig before the reads of its CO line, or when its reading stopped at an
-// over-long line; the batch results stay as they are.
+// over-long line, and marks the assembly inconsistent then, as when damaged
+// data ended it (which the stream has reported); the batch results stay as
+// they are.
 void ReportEarlyEnd(AceFile& ace) {
   const std::string name = inputchecks::InputName(ace.mStream);
-  if (inputchecks::StoppedAtLongLine(ace.mStream))
-    inputchecks::ReportLongLineStop("AceFile::ReadContigBatch: " + name);
+  if (inputchecks::EndedInFailure(ace.mStream)) {
+    inputchecks::ReportFailedEnd(ace.mStream, "AceFile::ReadContigBatch: " + name);
+    ace.mConsistent = false;
+  }
   if (ace.mNextContig < ace.mNumContigs) {
     std::cerr << "INCONSISTENT ACE FILE: " << name
               << " ended early: Contigs seen = " << ace.mNextContig
               << " contigs reported=" << ace.mNumContigs << std::endl;
+    ace.mConsistent = false;
   }
   if (ace.mNextContig < 1 || ace.mNextContig > ace.size()) return;
   const Contig& last = ace[ace.mNextContig - 1];
@@ -30,6 +36,7 @@ void ReportEarlyEnd(AceFile& ace) {
   if (seen < last.mNumReads) {
     std::cerr << "INCONSISTENT CONTIG READS: " << name << " ended early in " << last.mName
               << ": Reads seen=" << seen << "  reads reported=" << last.mNumReads << std::endl;
+    ace.mConsistent = false;
   }
 }
 
@@ -44,6 +51,7 @@ Batch ReadBatch(AceFile& ace) {
   do {
     switch (acereading::ParseContig(ace, ace.mStream, ace.mLine, ace.mNextContig)) {
       case acereading::ContigOutcome::kBeyondASCount:
+        ace.mConsistent = false;  // more contigs than the AS line announced
         return {-1, true};
       case acereading::ContigOutcome::kStored:
         ++ace.mNextContig;
@@ -74,21 +82,30 @@ int AceFile::Open(std::string path) {
     return -1;
   }
   mStream.clear();
+  mConsistent = false;  // until the AS line is taken
   if (!acereading::OpenAceInput(mStream, path)) return -1;
   mStreaming.opened = true;
   mStreaming.ended = false;
 
   const std::uint64_t inputLimit = inputchecks::InputTextLimit(mStream);
   const std::string reader = "AceFile::Open: " + path;
-  const acereading::ASCounts counts = acereading::ReadASCounts(mStream, reader);
-  if (!acereading::HoldAnnouncedContigs(*this, counts.contigs, false, reader, inputLimit)) {
+  const std::optional<acereading::ASCounts> counts = acereading::ReadASCounts(mStream, reader);
+  if (!counts) {
+    // Not an ACE file: refused as a file that cannot be opened is, so the
+    // AceFile may open another.
+    mStream.close();
+    mStreaming.opened = false;
+    return -1;
+  }
+  if (!acereading::HoldAnnouncedContigs(*this, counts->contigs, false, reader, inputLimit)) {
     mStream.close();
     mStreaming.ended = true;
     return -1;
   }
-  mNumContigs = counts.contigs;
-  mNumReads = counts.reads;
+  mNumContigs = counts->contigs;
+  mNumReads = counts->reads;
   mNextContig = 0;
+  mConsistent = true;
   return mNumReads;
 }
 

@@ -3,6 +3,7 @@
 // build the read-name index, quality records, trims and statistics.
 #include <cstdint>
 #include <iostream>
+#include <optional>
 
 #include "AceReading.h"
 #include "AssemblyStatistics.h"
@@ -79,21 +80,26 @@ bool acereading::OpenForWholeFileRead(AceFile& ace, igzstream& input, const std:
 bool acereading::ReadAceText(AceFile& ace, std::istream& is, const std::string& reader) {
   const std::uint64_t inputLimit = inputchecks::InputTextLimit(is);
   ace.mConsistent = true;
-  const ASCounts counts = ReadASCounts(is, reader);
+  const std::optional<ASCounts> counts = ReadASCounts(is, reader);
   // Every slot starts as a default contig, so a second read gives the
   // assembly a fresh AceFile would; the index and contig quality records of
   // the contigs replaced go with them.
-  if (!HoldAnnouncedContigs(ace, counts.contigs, true, reader, inputLimit)) {
+  if (!counts || !HoldAnnouncedContigs(ace, counts->contigs, true, reader, inputLimit)) {
     ace.mConsistent = false;
     return false;
   }
-  ace.mNumContigs = counts.contigs;
-  ace.mNumReads = counts.reads;
+  ace.mNumContigs = counts->contigs;
+  ace.mNumReads = counts->reads;
   ace.mContigQualities.clear();
   ace.mReadContigs.clear();
 
   if (!ParseAllContigs(ace, is)) ace.mConsistent = false;
-  if (inputchecks::StoppedAtLongLine(is)) inputchecks::ReportLongLineStop(reader);
+  // Damaged data or an over-long line ended the reading before the end of
+  // the input: what was read stays, but the read is no success.
+  if (inputchecks::EndedInFailure(is)) {
+    inputchecks::ReportFailedEnd(is, reader);
+    ace.mConsistent = false;
+  }
   // Both checks report, whatever the other found.
   const bool readsAgree = ReadCountsAgree(ace);
   const bool contigsAgree = ContigCountAgrees(ace);

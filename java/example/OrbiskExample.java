@@ -9,9 +9,10 @@ import java.util.Locale;
  * number of wrongly oriented templates. Fields are separated by TABs, under a
  * header line that names them.
  *
- * It fails loudly: a file that cannot be opened, a quality file that cannot be
- * read, and a file that holds no contig (an empty file, a text that is not ACE)
- * each end it with one line on standard error and exit status 1.
+ * It fails loudly: a file that cannot be opened or is not an ACE file (an
+ * empty file, a text whose first line is not an AS line), a quality file that
+ * cannot be read, and an ACE file that holds no contig each end it with one
+ * line on standard error and exit status 1.
  *
  * Usage: java -Djava.library.path=DIR OrbiskExample ACE [QUAL]
  */
@@ -46,6 +47,7 @@ public final class OrbiskExample {
 
     /** Prints every contig of the file; returns what went wrong, or null. */
     private static String printContigs(long ace, String acePath, String qualityPath) {
+        // -1: the file is missing or unreadable, or it is not an ACE file.
         if (VRXJNI.Ace_Open(ace, acePath) < 0) {
             return "cannot open " + acePath + " as an ACE file";
         }
@@ -59,7 +61,7 @@ public final class OrbiskExample {
                 return "cannot read the quality file " + qualityPath;
             }
             if (ended && printed == 0 && !holdsAContig(ace)) {
-                return acePath + " holds no contig: it is empty or not an ACE file";
+                return acePath + " holds no contig";
             }
             if (!headerPrinted) {
                 System.out.println(qualityPath == null ? COLUMNS : COLUMNS + QUALITY_COLUMNS);

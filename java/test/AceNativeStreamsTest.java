@@ -67,10 +67,12 @@ class AceNativeStreamsTest {
         String missingQual = dir.resolve("missing.qual").toString();
         String empty = TestFiles.write(dir, "empty.ace", "");
         String fasta = TestFiles.write(dir, "reads.fasta", ">r1 a read\nACGTACGT\n>r2\nGGCC\n");
+        String noContig = TestFiles.write(dir, "none.ace", "AS 0 0\n");
         String[][] cases = {
             {ace, missingQual, "cannot read the quality file " + missingQual},
-            {empty, null, empty + " holds no contig: it is empty or not an ACE file"},
-            {fasta, null, fasta + " holds no contig: it is empty or not an ACE file"},
+            {empty, null, "cannot open " + empty + " as an ACE file"},
+            {fasta, null, "cannot open " + fasta + " as an ACE file"},
+            {noContig, null, noContig + " holds no contig"},
             {dir.resolve("missing.ace").toString(), null, "cannot open "},
         };
         for (String[] c : cases) {

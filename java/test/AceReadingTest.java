@@ -132,6 +132,29 @@ class AceReadingTest {
     }
 
     @Test
+    void aFileThatIsNotAceIsNoAssembly() throws IOException {
+        String[][] files = {
+            {"reads.fasta", ">read1\nACGTACGT\n>read2\nGGCC\n"},
+            {"hello.txt", "hello\n"},
+            {"empty.ace", ""},
+        };
+        for (String[] file : files) {
+            assertEquals(-1, VRXJNI.Ace_Open(ace, TestFiles.write(dir, file[0], file[1])), file[0]);
+            assertEquals(0, VRXJNI.Ace_size(ace), file[0]);
+            assertEquals(-1, VRXJNI.Ace_ReadContigBatch(ace), file[0]);
+        }
+        // A real assembly of no contigs is one; and the Ace can still open a file.
+        long none = VRXJNI.new_Ace();
+        try {
+            assertEquals(0, VRXJNI.Ace_Open(none, TestFiles.write(dir, "none.ace", "AS 0 0\n")));
+            assertEquals(0, VRXJNI.Ace_size(none));
+        } finally {
+            VRXJNI.delete_Ace(none);
+        }
+        assertEquals(3, VRXJNI.Ace_Open(ace, threeContigs()));
+    }
+
+    @Test
     void anAceReadsOneFileInItsLife() throws IOException {
         String path = threeContigs();
         assertEquals(3, VRXJNI.Ace_Open(ace, path));

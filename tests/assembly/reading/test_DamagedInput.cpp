@@ -37,6 +37,7 @@ const std::string kLongLine(300000, 'A');  // one character more than the line b
 struct StreamResult {
   std::vector<int> batches;  // every ReadContigBatch result up to the first -1
   int contigsRead = 0;
+  bool consistent = false;  // what a C++ caller sees once the batches end
   std::string messages;
 };
 
@@ -51,6 +52,7 @@ StreamResult Stream(const std::string& path) {
     EXPECT_EQ(ace.ReadContigBatch(), -1);  // the end is reported once
   }
   result.contigsRead = ace.mNextContig;
+  result.consistent = ace.mConsistent;
   result.messages = err.Text();
   return result;
 }
@@ -60,6 +62,7 @@ TEST(DamagedInput, StreamingReaderSaysWhereAndWhyTheFileEndedEarly) {
     const char* what;
     std::string text;
     int contigsRead;
+    bool consistent;
     std::string messages;  // PATH stands for the file's path
   };
   const std::string full = ContigText("c1", 3, 3) + ContigText("c2", 2, 2);
@@ -67,25 +70,26 @@ TEST(DamagedInput, StreamingReaderSaysWhereAndWhyTheFileEndedEarly) {
       "PATH: reading stopped at a line longer than 299999 characters; the rest of the file was "
       "not read.\n";
   const std::vector<Case> cases{
-      {"well-formed", "AS 2 5\n\n" + full, 2, ""},
-      {"empty file: an assembly of no contigs", "", 0, ""},
-      {"cut between contigs", "AS 3 7\n\n" + full, 2,
+      {"well-formed", "AS 2 5\n\n" + full, 2, true, ""},
+      {"empty file: no ACE file, refused by Open", "", 0, false,
+       "AceFile::Open: PATH: the first line is not an AS line.\n"},
+      {"cut between contigs", "AS 3 7\n\n" + full, 2, false,
        "INCONSISTENT ACE FILE: PATH ended early: Contigs seen = 2 contigs reported=3\n"},
       {"cut inside the reads of the last contig",
-       "AS 2 6\n\n" + ContigText("c1", 3, 3) + ContigText("c2", 2, 3), 2,
+       "AS 2 6\n\n" + ContigText("c1", 3, 3) + ContigText("c2", 2, 3), 2, false,
        "INCONSISTENT CONTIG READS: PATH ended early in c2: Reads seen=2  reads reported=3\n"},
       {"over-long consensus line: the later contig is not read",
-       "AS 2 5\n\nCO c1 4 3 1 U\nAC\n" + kLongLine + "\n\n" + ContigText("c2", 2, 2), 1,
+       "AS 2 5\n\nCO c1 4 3 1 U\nAC\n" + kLongLine + "\n\n" + ContigText("c2", 2, 2), 1, false,
        "WARNING: PaddedBases = 4 C.mConsensus.size=2\nAceFile::ReadContigBatch: " + longLine +
            "INCONSISTENT ACE FILE: PATH ended early: Contigs seen = 1 contigs reported=2\n"
            "INCONSISTENT CONTIG READS: PATH ended early in c1: Reads seen=0  reads reported=3\n"},
-      {"over-long line after the last contig", "AS 2 5\n\n" + full + kLongLine + "\n", 2,
-       "AceFile::ReadContigBatch: " + longLine},
+      {"over-long line after the last contig: the rest is not read",
+       "AS 2 5\n\n" + full + kLongLine + "\n", 2, false, "AceFile::ReadContigBatch: " + longLine},
       {"a line of 299,999 characters is read whole",
        "AS 1 1\n\nCO c1 4 1 1 U\nACGT\n\nBQ\n30 30 30 30\n\nAF c1.0 U 1\nBS 1 4 c1.0\n\n"
        "RD c1.0 4 0 0\nACGT\n\nQA 1 4 1 4\nDS CHROMAT_FILE: x\n" +
            std::string(299999, 'x') + "\n",
-       1, ""},
+       1, true, ""},
   };
   for (const Case& c : cases) {
     for (const bool gzip : {false, true}) {
@@ -98,8 +102,11 @@ TEST(DamagedInput, StreamingReaderSaysWhereAndWhyTheFileEndedEarly) {
       const StreamResult result = Stream(path);
       EXPECT_EQ(result.messages, expected) << c.what << (gzip ? ", gzip" : "");
       EXPECT_EQ(result.contigsRead, c.contigsRead) << c.what;
-      // Return values stay as they were: one batch, -1 at the end.
-      EXPECT_EQ(result.batches, std::vector<int>{-1}) << c.what;
+      EXPECT_EQ(result.consistent, c.consistent) << c.what << (gzip ? ", gzip" : "");
+      // Return values stay as they were: one batch, -1 at the end (none
+      // after a refused Open).
+      EXPECT_EQ(result.batches, c.text.empty() ? std::vector<int>{} : std::vector<int>{-1})
+          << c.what;
     }
   }
 }
@@ -117,6 +124,7 @@ TEST(DamagedInput, WholeFileAndQualityReadersReportAnOverlongLine) {
   }
   ASSERT_EQ(whole.size(), 1);
   EXPECT_EQ(whole[0].mReads.size(), 1u);
+  EXPECT_FALSE(whole.mConsistent);  // the rest of the file was not read
 
   // Through the gzip stream, as every caller reads quality files, the
   // message names the file; the record behind the line is not read.
@@ -251,6 +259,103 @@ TEST(DamagedInput, LongestLineReadsWholeWithEitherLineEnd) {
       ASSERT_EQ(java.mAceFile.size(), 2);
       EXPECT_EQ(ReadValues(java.mAceFile, 0), longValues);
       EXPECT_EQ(ReadValues(java.mAceFile, 1), c2Values);
+
+// ---- Damaged gzip data ----------------------------------------------------------
+
+// One contig of one read of `bases` random bases, consensus and read on lines
+// of 60, so that most of the compressed file holds the read.
+std::string OneLongReadText(int bases) {
+  std::minstd_rand random(11);
+  std::string sequence;
+  for (int k = 0; k < bases; ++k) sequence += "ACGT"[random() % 4];
+  std::string lines;
+  for (int k = 0; k < bases; k += 60) lines += sequence.substr(k, 60) + "\n";
+  std::ostringstream os;
+  os << "AS 1 1\n\nCO c1 " << bases << " 1 1 U\n" << lines << "\nBQ\n";
+  for (int k = 0; k < bases; ++k) os << (k % 50 == 49 ? "30\n" : "30 ");
+  os << "\n\nAF r1 U 1\nBS 1 " << bases << " r1\n\nRD r1 " << bases << " 0 0\n"
+     << lines << "\nQA 1 " << bases << " 1 " << bases << "\nDS CHROMAT_FILE: r1\n\n";
+  return os.str();
+}
+
+// What each road made of one file: mConsistent after it, and what it wrote
+// on standard error.
+struct RoadOutcome {
+  std::string road;
+  bool consistent;
+  std::string messages;
+};
+
+// The file `prefix`.ace.gz read on every road: the whole-file readers and the
+// streaming reader (which a C++ caller asks once the batches end).
+std::vector<RoadOutcome> ReadOnEveryRoad(const std::string& prefix, const std::string& qual) {
+  const std::string path = prefix + ".ace.gz";
+  std::vector<RoadOutcome> outcomes;
+  const auto run = [&outcomes](const std::string& road, auto read) {
+    AceFile ace;
+    StreamCapture out(std::cout);
+    StreamCapture err(std::cerr);
+    read(ace);
+    outcomes.push_back({road, ace.mConsistent, err.Text()});
+  };
+  run("Read(istream&)", [&](AceFile& ace) {
+    igzstream input(path.c_str());
+    ace.Read(input);
+  });
+  run("Read(path)", [&](AceFile& ace) { ace.Read(path); });
+  run("Read(path, quals)", [&](AceFile& ace) {
+    SequenceQualityVector quals;
+    ace.Read(path, quals);
+  });
+  run("ReadAll(ace, qual)", [&](AceFile& ace) { ace.ReadAll(path, qual); });
+  run("ReadAll(prefix)", [&](AceFile& ace) { ace.ReadAll(prefix); });
+  run("streaming", [&](AceFile& ace) {
+    if (ace.Open(path) < 0) return;
+    while (ace.ReadContigBatch() >= 0) {
+    }
+  });
+  return outcomes;
+}
+
+TEST(DamagedInput, DamagedGzipDataIsNoSuccessOnAnyRoad) {
+  const std::string text = OneLongReadText(60000);
+  const std::string qual = testsupport::WriteFile("long-read.qual", ">r1\n30 30 30\n");
+  const std::string packed =
+      testsupport::ReadFile(testsupport::WriteGzipFile("intact.ace.gz", text));
+  const std::size_t n = packed.size();
+  ASSERT_GT(n, 20000u);
+  // The intact file reads as a success everywhere.
+  for (const RoadOutcome& road : ReadOnEveryRoad(testsupport::ScratchDir() + "/intact", qual))
+    EXPECT_TRUE(road.consistent) << road.road << ": " << road.messages;
+
+  struct Variant {
+    std::string what;
+    std::string bytes;
+  };
+  std::vector<Variant> variants;
+  for (const std::size_t cut : {n / 4, n / 2, 3 * n / 4, n - 8, n - 3})
+    variants.push_back(
+        {"cut at " + std::to_string(cut) + " of " + std::to_string(n), packed.substr(0, cut)});
+  // Deflate data at three places, the CRC and the length of the trailer.
+  for (const std::size_t at : {n / 3, n / 2, 2 * n / 3, n - 7, n - 2}) {
+    std::string flipped = packed;
+    flipped[at] = static_cast<char>(flipped[at] ^ 0x5a);
+    variants.push_back({"byte " + std::to_string(at) + " flipped", flipped});
+  }
+  for (std::size_t v = 0; v < variants.size(); ++v) {
+    const std::string prefix = testsupport::ScratchDir() + "/damaged" + std::to_string(v);
+    testsupport::WriteFile("damaged" + std::to_string(v) + ".ace.gz", variants[v].bytes);
+    for (const RoadOutcome& road : ReadOnEveryRoad(prefix, qual)) {
+      const std::string where = variants[v].what + ", " + road.road;
+      // The premise: the stream found the damage and said so.
+      EXPECT_NE(road.messages.find("compressed data is damaged or truncated"), std::string::npos)
+          << where << ": " << road.messages;
+      EXPECT_FALSE(road.consistent) << where;
+      // ReadAll(ace, qual) says "done." for the quality file alone.
+      std::size_t dones = 0;
+      for (std::size_t at = 0; (at = road.messages.find("done.", at)) != std::string::npos; ++at)
+        ++dones;
+      EXPECT_EQ(dones, road.road == "ReadAll(ace, qual)" ? 1u : 0u) << where;
     }
   }
 }
@@ -333,6 +438,50 @@ TEST(DamagedInput, AnnouncedContigsTakeRoomOnlyAsTheirRecordsArrive) {
   EXPECT_FALSE(whole.mConsistent);
   EXPECT_EQ(whole[0].mName, "c1");
   EXPECT_EQ(err.Text(), "INCONSISTENT ACE FILE: Contigs seen = 1 contigs reported=2500000\n");
+}
+
+// An AS line announcing `announced` contigs, then `held` contigs of 20
+// columns and no read: text enough for the count to pass as what the file
+// could hold.
+std::string ContigsUnderASCount(int announced, int held) {
+  std::string text = "AS " + std::to_string(announced) + " 0\n\n";
+  for (int c = 0; c < held; ++c)
+    text += "CO c" + std::to_string(c) + " 20 0 0 U\nACGTACGTACGTACGTACGT\n\n";
+  return text;
+}
+
+// The slots a read ends with follow what the file holds, not how they grew:
+// min(AS count, max(head start, contigs read)), so a small file keeps the
+// slots of its AS count. Java still sees the AS count.
+TEST(DamagedInput, SlotsFollowTheContigsReadNotTheirGrowth) {
+  constexpr int kHeadStart = 1 << 16;
+  const struct {
+    int announced, held, slots;
+  } cases[] = {
+      {200000, 70000, 70000},
+      {200000, 40000, kHeadStart},
+      {5, 3, 5},
+  };
+  for (const auto& c : cases) {
+    const std::string text = ContigsUnderASCount(c.announced, c.held);
+    const std::string path = testsupport::WriteFile("slots.ace", text);
+    StreamCapture err(std::cerr);  // the INCONSISTENT lines
+    AceFile whole;
+    std::istringstream input(text);
+    whole.Read(input);
+    EXPECT_EQ(whole.size(), c.slots) << c.held << " under AS " << c.announced;
+    EXPECT_EQ(whole.mNumContigs, c.announced);
+    EXPECT_EQ(whole[c.held - 1].mName, "c" + std::to_string(c.held - 1));
+
+    Ace streamed;
+    ASSERT_EQ(streamed.Open(path.c_str()), 0);
+    while (streamed.ReadContigBatch() >= 0) {
+    }
+    EXPECT_EQ(streamed.mAceFile.size(), c.slots) << c.held << " under AS " << c.announced;
+    EXPECT_EQ(streamed.size(), c.announced);
+    EXPECT_EQ(streamed.GetContigName(c.held - 1), "c" + std::to_string(c.held - 1));
+    EXPECT_EQ(streamed.GetContigName(c.announced - 1), "");  // a slot no contig reached
+  }
 }
 
 // 2,000 contigs whose CO lines, or 20,000 reads whose RD lines, each announce

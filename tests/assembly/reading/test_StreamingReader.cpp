@@ -162,6 +162,7 @@ TEST(StreamingReader, MoreContigsThanTheASCountStopsReadingKeepingTheRest) {
   CaptureStderr();
   EXPECT_EQ(ace.ReadContigBatch(), -1);
   EXPECT_EQ(GetCapturedStderr(), "ContigNum=1 (*this).size=1\n");
+  EXPECT_FALSE(ace.mConsistent);
   EXPECT_EQ(ace.size(), 1);
   EXPECT_EQ(ace[0].mName, "Contig1");
   EXPECT_EQ(ace[0].mReads.size(), 2u);

@@ -3,7 +3,10 @@
 // one AceFile, and the real assembler files against the streaming road.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -117,6 +120,13 @@ void ExpectSameAssembly(const AceFile& a, const AceFile& b, const std::string& w
   EXPECT_EQ(Entries(a.mReadContigs), Entries(b.mReadContigs)) << where;
 }
 
+int Occurrences(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++count;
+  return count;
+}
+
 // Reads `text` through Read(istream&); returns what it wrote on standard error.
 std::string ReadText(AceFile& ace, const std::string& text) {
   std::istringstream is(text);
@@ -145,12 +155,14 @@ TEST(WholeFileReader, CountChecksReportAndMarkTheAssembly) {
       {"both checks", "AS 2 4\n\n" + ContigText("Contig1", 4, 1), 2, false,
        "INCONSISTENT CONTIG READS: Contig1 Reads seen=4  reads reported=1\n"
        "INCONSISTENT ACE FILE: Contigs seen = 1 contigs reported=2\n"},
-      {"a first line that is no AS line", "counts 7 and 9\n" + ContigText("Contig1", 1), 7, false,
-       "AceFile::Read: the first line is not an AS line.\n"
-       "INCONSISTENT ACE FILE: Contigs seen = 1 contigs reported=7\n"},
+      {"a first line that is no AS line: nothing read",
+       "counts 7 and 9\n" + ContigText("Contig1", 1), 0, false,
+       "AceFile::Read: the first line is not an AS line.\n"},
       {"a negative count, then a contig beyond it", "AS -2 5\n\n" + ContigText("Contig1", 1), 0,
        false, "ContigNum=0 (*this).size=0\n"},
-      {"empty input", "", 0, true, ""},
+      {"empty input: no AS line", "", 0, false,
+       "AceFile::Read: the first line is not an AS line.\n"},
+      {"an assembly of no contigs", "AS 0 0\n", 0, true, ""},
   };
   for (const auto& c : cases) {
     AceFile ace;
@@ -159,10 +171,6 @@ TEST(WholeFileReader, CountChecksReportAndMarkTheAssembly) {
     EXPECT_EQ(ace.mNumContigs, c.contigs) << c.what;
     EXPECT_EQ(ace.mConsistent, c.consistent) << c.what;
   }
-  // The text behind the first line has room for the 7 contigs it announces.
-  AceFile ace;
-  ReadText(ace, "counts 7 and 9\n" + ContigText("Contig1", 1));
-  EXPECT_EQ(ace.mNumReads, 9);
 }
 
 TEST(WholeFileReader, AContigBeyondTheASCountEndsTheReadingAndTheChainGoesOn) {
@@ -298,38 +306,74 @@ TEST(WholeFileReader, AFileThatCannotBeOpenedLeavesTheContigsAndIsNoSuccess) {
   }
 }
 
-// A first line that is not an AS line is named once, on both roads; its
-// counts are taken as before.
-TEST(WholeFileReader, AFirstLineThatIsNoASLineIsNamed) {
+// Only a file whose first line is an AS line (its first word AS) announces
+// an assembly. Any other file, an empty one included, is no ACE file: Open
+// refuses it with -1, leaving the AceFile free to open another, and a whole
+// read reads nothing, keeps the contigs held and is no success.
+TEST(WholeFileReader, AFileWhoseFirstLineIsNoASLineIsNoAssembly) {
+  std::string crlf = "AS 1 2\n\n" + ContigText("Contig1", 2);
+  for (std::size_t at = 0; (at = crlf.find('\n', at)) != std::string::npos; at += 2)
+    crlf.insert(at, "\r");
   const struct {
     const char* what;
     std::string text;
-    int reads;  // what Open returns: the numbers of the first line, whatever it is
-    std::string message;
+    int reads;  // what Open returns, -1 when it refuses the file
+    int contigs;
   } cases[] = {
-      {"an AS line", "AS 1 2\n\n" + ContigText("Contig1", 2), 2, ""},
-      {"an AS line behind blanks", "  AS 1 2\n\n" + ContigText("Contig1", 2), 2, ""},
-      {"an empty file", "", 0, ""},
-      {"the AS line missing", ContigText("Contig1", 2), 8, "the first line is not an AS line."},
-      {"FASTA", ">r1\nACGT\n", 0, "the first line is not an AS line."},
-      {"a key glued to the counts", "AS1 2\n", 2, "the first line is not an AS line."},
+      {"an AS line", "AS 1 2\n\n" + ContigText("Contig1", 2), 2, 1},
+      {"an AS line behind blanks", "  AS 1 2\n\n" + ContigText("Contig1", 2), 2, 1},
+      {"an AS line and CRLF line ends", crlf, 2, 1},
+      {"an assembly of no contigs", "AS 0 0\n", 0, 0},
+      {"an empty file", "", -1, 0},
+      {"the AS line missing", ContigText("Contig1", 2), -1, 0},
+      {"FASTA", ">read1\nACGT\n", -1, 0},
+      {"text", "hello\n", -1, 0},
+      {"AS behind another word", ">r1 AS 3 4\nACGT\n", -1, 0},
+      {"a key glued to the counts", "AS1 2\n", -1, 0},
+      {"a blank line before the AS line", "\nAS 1 2\n\n" + ContigText("Contig1", 2), -1, 0},
   };
+  const std::string later = testsupport::WriteFile("later.ace", AceText(1, {3}));
   for (const auto& c : cases) {
     const std::string path = testsupport::WriteFile("first-line.ace", c.text);
-    const std::string note = c.message.empty() ? "" : ": " + c.message + "\n";
+    const std::string refusal = c.reads < 0 ? path + ": the first line is not an AS line.\n" : "";
     AceFile streamed;
     {
       StreamCapture errors(std::cerr);
       EXPECT_EQ(streamed.Open(path), c.reads) << c.what;
-      EXPECT_EQ(errors.Text(), note.empty() ? "" : "AceFile::Open: " + path + note) << c.what;
+      EXPECT_EQ(errors.Text(), c.reads < 0 ? "AceFile::Open: " + refusal : "") << c.what;
     }
+    EXPECT_EQ(streamed.size(), c.contigs) << c.what;
+    EXPECT_EQ(streamed.mConsistent, c.reads >= 0) << c.what;
+    if (c.reads < 0) {
+      EXPECT_EQ(streamed.ReadContigBatch(), -1) << c.what;
+      EXPECT_EQ(streamed.Open(later), 3) << c.what;  // not counted as its one file
+    }
+
     AceFile whole;
     StreamCapture out(std::cout);
     StreamCapture errors(std::cerr);
     whole.Read(path);
-    EXPECT_EQ(errors.Text().rfind(note.empty() ? "" : "AceFile::Read: " + path + note, 0), 0u)
-        << c.what << ": " << errors.Text();
-    EXPECT_EQ(whole.mNumReads, c.reads) << c.what;
+    EXPECT_EQ(errors.Text(), c.reads < 0 ? "AceFile::Read: " + refusal : "") << c.what;
+    EXPECT_EQ(whole.size(), c.contigs) << c.what;
+    EXPECT_EQ(whole.mNumReads, std::max(c.reads, 0)) << c.what;
+    EXPECT_EQ(whole.mConsistent, c.reads >= 0) << c.what;
+  }
+  // A whole read of a file that is no ACE file leaves the assembly held.
+  const std::string fasta = testsupport::WriteFile("reads.fasta", ">read1\nACGT\n");
+  AceFile ace;
+  ace.ReadAll(later, testsupport::WriteFile("later.qual", ">Contig1.0\n9 9 9 9\n"));
+  for (int entry = 0; entry < 3; ++entry) {
+    ASSERT_TRUE(ace.mConsistent) << entry;
+    StreamCapture errors(std::cerr);
+    SequenceQualityVector quals;
+    if (entry == 0) ace.Read(fasta);
+    if (entry == 1) ace.Read(fasta, quals);
+    if (entry == 2) ace.ReadAll(fasta, fasta);
+    EXPECT_FALSE(ace.mConsistent) << entry;
+    ASSERT_EQ(ace.size(), 1) << entry;
+    ASSERT_EQ(ace[0].mReads.size(), 3u) << entry;
+    EXPECT_EQ(ace[0].mReadQuality.at(0).at(0), 9) << entry;
+    ace.mConsistent = true;
   }
 }
 
@@ -424,10 +468,12 @@ TEST(WholeFileReader, ReadAllOfTwoNamesReadsEachThroughTheGzipStream) {
     AceFile ace;
     StreamCapture errors(std::cerr);
     ace.ReadAll(c.ace, c.qual);
+    // A quality file that cannot be opened is no success, and is not read.
     EXPECT_EQ(errors.Text(), "\nReading " + c.ace + "...done.\n" +
-                                 (c.qualOpens ? "" : "Unable to open " + c.qual + "\n") +
-                                 "Reading " + c.qual + "...done.\n")
+                                 (c.qualOpens ? "Reading " + c.qual + "...done.\n"
+                                              : "Unable to open " + c.qual + "\n"))
         << c.what;
+    EXPECT_EQ(ace.mConsistent, c.qualOpens) << c.what;
     ASSERT_EQ(ace.size(), 1) << c.what;
     ASSERT_EQ(ace[0].mReads.size(), 2u) << c.what;
     const int value = c.qualOpens ? 7 : 0;
@@ -438,6 +484,86 @@ TEST(WholeFileReader, ReadAllOfTwoNamesReadsEachThroughTheGzipStream) {
         << c.what;
     EXPECT_EQ(ace[0].mReadTrimStart, (std::vector<int>{-1, -1})) << c.what;  // threshold 20
     EXPECT_EQ(ace[0].mTrimEnd, 6) << c.what;
+  }
+}
+
+// A quality file named or found that cannot be read to its end is no
+// success: not opened (a folder), damaged gzip data, a line longer than the
+// line buffer. No "done." is said for it; the chain goes on, and the records
+// read before the failure stay attached. Only ReadAll(prefix) may find no
+// quality file at all, which is no failure.
+TEST(WholeFileReader, AQualityFileThatCannotBeReadIsNoSuccess) {
+  std::string records = ">Contig1.0\n7 7 7 7\n";
+  std::minstd_rand random(5);
+  for (int r = 0; r < 3000; ++r) {
+    records += ">other" + std::to_string(r) + "\n";
+    for (int k = 0; k < 20; ++k) records += std::to_string(random() % 60) + " ";
+    records += "\n";
+  }
+  const std::string whole =
+      testsupport::ReadFile(testsupport::WriteGzipFile("intact.qual.gz", records));
+  const std::string cut = whole.substr(0, whole.size() / 2);
+  const std::string tooLong = ">Contig1.0\n7 7 7 7\n" + std::string(300000, '1') + "\n";
+  const std::string dir = testsupport::ScratchDir() + "/";
+  const std::string text = "AS 1 2\n\n" + ContigText("Contig1", 2);
+
+  const struct {
+    const char* what;
+    std::string qual;
+    std::string message;  // what the failure adds, in place of "done."
+  } named[] = {
+      {"a folder", dir, "Unable to open " + dir + "\n"},
+      {"damaged gzip data", testsupport::WriteFile("cut.qual.gz", cut),
+       "compressed data is damaged"},
+      {"an over-long line", testsupport::WriteFile("long.qual", tooLong),
+       "reading stopped at a line longer than 299999 characters"},
+  };
+  const std::string ace = testsupport::WriteFile("named.ace", text);
+  for (const auto& c : named) {
+    AceFile assembly;
+    StreamCapture errors(std::cerr);
+    assembly.ReadAll(ace, c.qual);
+    EXPECT_FALSE(assembly.mConsistent) << c.what;
+    EXPECT_NE(errors.Text().find(c.message), std::string::npos) << c.what << ": " << errors.Text();
+    EXPECT_EQ(Occurrences(errors.Text(), "done."), 1) << c.what;  // the ACE file's
+    EXPECT_EQ(errors.Text().rfind("\nReading " + ace + "...done.\n", 0), 0u) << c.what;
+    ASSERT_EQ(assembly[0].mReadQuality.size(), 2u) << c.what;
+    const int first = c.qual == dir ? 0 : 7;  // read before the failure
+    EXPECT_EQ(assembly[0].mReadQuality[0],
+              (SequenceQuality(testsupport::MakeQuality({first, first, first, first}))))
+        << c.what;
+    EXPECT_EQ(assembly[0].mReadTrimStart.size(), 2u) << c.what;  // the chain went on
+  }
+
+  // ReadAll(prefix): PREFIX.qual or its twin, when either exists.
+  testsupport::WriteFile("none.ace", text);
+  testsupport::WriteFile("folder.ace", text);
+  std::filesystem::create_directory(dir + "folder.qual");
+  testsupport::WriteFile("zipped.ace", text);
+  testsupport::WriteFile("zipped.qual.gz", cut);
+  testsupport::WriteFile("plain.ace", text);
+  testsupport::WriteFile("plain.qual", tooLong);
+  const struct {
+    const char* prefix;
+    bool consistent;
+    std::string message;
+  } found[] = {
+      {"none", true, ""},
+      {"folder", false, "Unable to open " + dir + "folder.qual\n"},
+      {"zipped", false, "compressed data is damaged"},
+      {"plain", false, "reading stopped at a line longer than 299999 characters"},
+  };
+  for (const auto& c : found) {
+    AceFile assembly;
+    StreamCapture errors(std::cerr);
+    assembly.ReadAll(dir + c.prefix);
+    EXPECT_EQ(assembly.mConsistent, c.consistent) << c.prefix;
+    EXPECT_NE(errors.Text().find(c.message), std::string::npos)
+        << c.prefix << ": " << errors.Text();
+    if (c.message.empty()) {
+      EXPECT_EQ(errors.Text(), "") << c.prefix;
+    }
+    ASSERT_EQ(assembly[0].mReadQuality.size(), 2u) << c.prefix;
   }
 }
 
