@@ -259,6 +259,9 @@ TEST(DamagedInput, LongestLineReadsWholeWithEitherLineEnd) {
       ASSERT_EQ(java.mAceFile.size(), 2);
       EXPECT_EQ(ReadValues(java.mAceFile, 0), longValues);
       EXPECT_EQ(ReadValues(java.mAceFile, 1), c2Values);
+    }
+  }
+}
 
 // ---- Damaged gzip data ----------------------------------------------------------
 
