@@ -103,10 +103,10 @@ std::int64_t PieceColumns(const Contig& source, const std::vector<std::size_t>& 
     placed = true;
   };
   // Without copies, only the new contig's placed reads count.
-  const std::size_t held =
+  const std::size_t ownReads =
       reads.empty() ? static_cast<std::size_t>(readplacement::ReadsWithPlacement(newContig))
                     : newContig.mReads.size();
-  for (std::size_t r = 0; r < held; ++r) place(newContig, r);
+  for (std::size_t r = 0; r < ownReads; ++r) place(newContig, r);
   for (const std::size_t r : reads) place(source, r);
   // The last column counts from 0 even when every read ends left of it.
   return (placed ? std::max<std::int64_t>(lastColumn - smallestStart, 0) : 0) + 1;
