@@ -152,7 +152,11 @@ class Contig : public Sequence {
 
   // consensus/ConsensusRecompute.cpp: the vote over a range of columns, and
   // a whole new consensus for a contig of copied reads. Out of memory, the
-  // consensus operations say so and leave the contig as it was.
+  // consensus operations say so and leave the contig as it was. A new
+  // consensus longer than the contig's columns plus the bases of its reads
+  // (reads placed far apart) is refused with one line, "ERROR:
+  // CreateConsensusForCopy: ... nothing was changed.", on standard error,
+  // and the contig is left as it was.
   void ComputeConsensus(int from, int to);
   void CreateConsensusForCopy();
 
@@ -216,11 +220,21 @@ class Contig : public Sequence {
   // editing/ReverseComplement.cpp: consensus and reads reverse-complemented.
   void ReverseComplementContig();
 
-  // editing/ContigMerging.cpp: another contig's reads copied in at a column offset.
+  // editing/ContigMerging.cpp: another contig's reads copied in at a column
+  // offset. A merged consensus longer than both contigs' columns and read
+  // bases plus a positive offset (reads placed far apart) is refused with one
+  // line, "ERROR: MergeContigRight: ... nothing was changed.", on standard
+  // error, and neither contig changes; an offset too large for memory ends
+  // with the out-of-memory line.
   void MergeContigRight(Contig& other, int offset);
 
   // editing/ContigSplitting.cpp: reads moved into new contigs, by name or by
-  // the read sets of two columns.
+  // the read sets of two columns. Each new contig's consensus spans its reads;
+  // a split that would make one longer than the split contig and the new
+  // contig hold, their columns plus the bases of their reads (reads placed
+  // far apart), is refused with one line on standard error, "ERROR:
+  // SplitContig: ..." or "ERROR: SplitContigRight: ...", ending "nothing was
+  // changed.": no read moves or is dropped and no contig is renamed.
   void SplitContig(int a, int b, Contig& middle, Contig& right);
   void SplitContigRight(std::vector<std::string>& names, Contig& newContig);
   void SplitContigRight(std::vector<std::string>& remove, std::vector<std::string>& move, int from,
@@ -409,7 +423,9 @@ class AceFile : public std::vector<Contig> {
 
   // editing/MultiSplit.cpp: contig c split at the regions starts[k]..ends[k]
   // in turn; kept middle and right pieces are appended, discarded left
-  // pieces deleted at the end.
+  // pieces deleted at the end. A region whose split SplitContig would refuse
+  // is skipped after one line, "ERROR: MultiSplitContig: ... nothing was
+  // changed.", on standard error; the other regions are split as usual.
   void MultiSplitContig(int minLength, int c, std::vector<int>& starts, std::vector<int>& ends);
 
   // editing/SplitPointAdjustment.cpp: after the split of region k into the

@@ -40,6 +40,7 @@ set(ORBISK_ASSEMBLY_SOURCES
   ${PROJECT_SOURCE_DIR}/assembly/analysis/WindowQueries.cpp
   # consensus calling and base segments
   ${PROJECT_SOURCE_DIR}/assembly/consensus/ColumnVote.cpp
+  ${PROJECT_SOURCE_DIR}/assembly/consensus/ConsensusBound.cpp
   ${PROJECT_SOURCE_DIR}/assembly/consensus/ConsensusRecompute.cpp
   ${PROJECT_SOURCE_DIR}/assembly/consensus/SyntheticBaseSegments.cpp
   # editing reads and contigs

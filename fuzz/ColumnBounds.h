@@ -1,7 +1,7 @@
-// Edits that size a consensus to the columns its reads reach (splitting,
-// merging) allocate what an align start from the input asks for: the fuzzers
-// make them only on contigs whose columns stay near 0, so that a start of two
-// billion cannot ask for gigabytes.
+// Reverse-complementing mirrors every align start about the consensus, held
+// to the int range: the fuzzer reverses only contigs whose columns stay near
+// 0, where reversing twice gives every start back. (Splits and merges need no
+// such care: they build no consensus longer than their contigs hold.)
 #pragma once
 
 #include <cstddef>

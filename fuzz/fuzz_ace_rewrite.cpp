@@ -19,7 +19,6 @@
 #include "AceFile.h"
 #include "AceInput.h"
 #include "AceText.h"
-#include "ColumnBounds.h"
 #include "ContigComparison.h"
 #include "OutputCapture.h"
 
@@ -62,7 +61,7 @@ std::size_t ReadCount(const AceFile& assembly) {
 // The first contig split at two regions chosen by the input's size: the
 // assembly's counts and quality records stay, and no read is doubled.
 void SplitAtTwoRegions(AceFile& assembly, std::size_t size) {
-  if (assembly.size() == 0 || !Bounded(assembly[0])) return;
+  if (assembly.size() == 0) return;
   const std::size_t columns = static_cast<std::size_t>(assembly[0].size()) + 1;
   const int a = static_cast<int>(size % columns);
   const int b = a + static_cast<int>(size % 37);

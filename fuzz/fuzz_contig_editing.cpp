@@ -4,7 +4,8 @@
 // tails. After every step the contigs must hold together: per-read arrays,
 // read-name index and template maps agree as far as they did before, no
 // character of code 0 appears in a consensus that had none, reads split off
-// or merged are neither lost nor doubled, whatever their names, and the
+// or merged are neither lost nor doubled, whatever their names, no piece or
+// merged contig is longer than the contigs it came from hold, and the
 // one-pass tail removal takes exactly the reads that reach out (ending where
 // one RemoveRead per read does when every read has a name of its own).
 //
@@ -44,22 +45,14 @@ constexpr std::size_t kMaxContigs = 16;
   std::abort();
 }
 
-// A split sizes each piece to the columns its reads span, wherever they lie:
-// reads far from column 0 are split as long as they lie near each other. A
-// read without an align start is copied with the fill start, so it counts as
-// lying there.
-bool SpanBounded(const Contig& contig) {
-  if (contig.size() > kMaxColumns) return false;
-  std::int64_t first = 0;
-  std::int64_t last = 0;
-  for (std::size_t r = 0; r < contig.mReads.size(); ++r) {
-    const std::int64_t start =
-        r < contig.mAlignStart.size() ? contig.mAlignStart[r] : readarrays::kFillAlignStart;
-    const std::int64_t end = start + static_cast<std::int64_t>(contig.mReads[r].size());
-    first = r == 0 ? start : std::min(first, start);
-    last = r == 0 ? end : std::max(last, end);
-  }
-  return last - first <= kMaxColumns;
+// What an edit is given to build from: a contig's columns and the bases of
+// its reads. No consensus a split or merge builds is longer than what its
+// contigs hold, plus a merge's offset, plus the one column a piece without
+// reads takes; reads placed farther apart are refused.
+std::int64_t Held(const Contig& contig) {
+  std::int64_t held = static_cast<std::int64_t>(contig.Sequence::size());
+  for (const Sequence& read : contig.mReads) held += static_cast<std::int64_t>(read.size());
+  return held;
 }
 
 bool HasNul(const Contig& contig) {
@@ -323,12 +316,23 @@ class Editor {
       into.contig.MergeContigRight(other.contig, offset);
       return;
     }
-    if (!Bounded(into.contig) || !Bounded(other.contig)) return;
     // Every read is copied, whatever its name; a name on both sides makes the
     // name-keyed maps disagree by design.
     const std::size_t reads = into.contig.mReads.size() + other.contig.mReads.size();
     const bool shared = SharesAName(into.contig, other.contig);
+    const std::int64_t held =
+        Held(into.contig) + Held(other.contig) + std::max(offset, 0);
+    const Contig intoBefore = into.contig;
+    const Contig otherBefore = other.contig;
     into.contig.MergeContigRight(other.contig, offset);
+    if (into.contig.mReads.size() != reads) {
+      // Refused: reads placed farther apart than the two contigs hold.
+      if (!testsupport::FirstDifference(into.contig, intoBefore).empty() ||
+          !testsupport::FirstDifference(other.contig, otherBefore).empty())
+        Fail("a refused merge changed a contig", into.contig);
+      return;
+    }
+    if (into.contig.size() > held + 1) Fail("a merge longer than its input", into.contig);
     into.stage = shared ? std::nullopt : Weaker(into.stage, other.stage);
     into.hadNul = into.hadNul || other.hadNul;
     if (into.contig.mReads.size() != reads) Fail("merge lost reads", into.contig);
@@ -358,8 +362,8 @@ class Editor {
   void Split() {
     if (mPieces.size() + 2 > kMaxContigs) return;
     Piece& piece = Pick();
-    if (!SpanBounded(piece.contig)) return;
     const std::size_t reads = piece.contig.mReads.size();
+    const std::int64_t held = Held(piece.contig);
     const int a = Column(piece.contig);
     Piece middle{Contig(), piece.stage, false};
     Piece right{Contig(), piece.stage, false};
@@ -373,6 +377,8 @@ class Editor {
            piece.contig);
     Check(middle);
     Check(right);
+    if (middle.contig.size() > held + 1 || right.contig.size() > held + 1)
+      Fail("a piece longer than its contig holds", piece.contig);
     mPieces.push_back(std::move(middle));
     mPieces.push_back(std::move(right));
   }
@@ -380,12 +386,13 @@ class Editor {
   void MoveAndDrop() {
     if (mPieces.size() + 1 > kMaxContigs) return;
     Piece& piece = Pick();
-    if (!SpanBounded(piece.contig)) return;
+    const std::int64_t held = Held(piece.contig);
     std::vector<std::string> remove = SomeNames(piece.contig);
     std::vector<std::string> move = SomeNames(piece.contig);
     Piece added{Contig(), piece.stage, false};
     piece.contig.SplitContigRight(remove, move, Column(piece.contig), 0, added.contig);
     Check(added);
+    if (added.contig.size() > held + 1) Fail("a piece longer than its contig holds", added.contig);
     mPieces.push_back(std::move(added));
   }
 

@@ -13,7 +13,9 @@ namespace consensuscalling {
 void RecomputeRange(Contig& contig, int from, int to);
 
 // Contig::CreateConsensusForCopy: align starts shifted so the smallest is 0,
-// and the consensus voted afresh over the columns the reads reach.
+// and the consensus voted afresh over the columns the reads reach. Reads
+// that reach more columns than the contig holds (ConsensusBound.h) are
+// refused, and the contig is left as it was.
 void ConsensusForCopy(Contig& contig);
 
 // Contig::ComputeSyntheticBS: the base segments rebuilt greedily.

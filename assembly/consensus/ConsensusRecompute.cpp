@@ -11,6 +11,7 @@
 #include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "ColumnTally.h"
+#include "ConsensusBound.h"
 #include "ConsensusCalling.h"
 #include "RangeTally.h"
 #include "ReadOffsets.h"
@@ -64,6 +65,9 @@ void ConsensusForCopy(Contig& contig) {
         SaturatedInt(static_cast<std::int64_t>(contig.mAlignStart[r]) - smallest);
     columns = std::max(columns, start + static_cast<std::int64_t>(contig.mReads[r].size()) - 1);
   }
+  if (!consensusbound::Fits("CreateConsensusForCopy", "the consensus of " + contig.mName, columns,
+                            consensusbound::HeldBy(contig)))
+    return;
   columns = std::min<std::int64_t>(columns, std::numeric_limits<int>::max());
 
   std::vector<char> bases(static_cast<std::size_t>(columns));

@@ -5,10 +5,12 @@
 #include <iostream>
 #include <limits>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "AbandonedOperation.h"
 #include "AceFile.h"
+#include "ConsensusBound.h"
 #include "ConsensusCalling.h"
 #include "ReadColumns.h"
 #include "ReadMoving.h"
@@ -34,19 +36,30 @@ std::int64_t LastColumnAfterMerge(const Contig& contig, const Contig& other, int
   return std::min<std::int64_t>(end, std::numeric_limits<int>::max() - 1);
 }
 
+// What the merge is given: both contigs, and the columns a positive offset
+// moves the other one's reads to the right.
+std::int64_t HeldByMerge(const Contig& contig, const Contig& other, int offset) {
+  return consensusbound::HeldBy(contig) + consensusbound::HeldBy(other) +
+         std::max<std::int64_t>(offset, 0);
+}
+
 // Every read of the other contig is copied, whatever its name; where names
 // repeat, this contig's index and template maps are rebuilt from its reads.
 // The room for the longer consensus is taken first, so that a merge too long
 // for memory changes neither contig.
 void Merge(Contig& contig, Contig& other, int offset) {
+  constexpr char kOperation[] = "MergeContigRight";
   if (&other == &contig) {
-    std::cerr << "ERROR: MergeContigRight: " << contig.mName << " cannot be merged into itself."
-              << std::endl;
+    std::cerr << "ERROR: " << kOperation << ": " << contig.mName
+              << " cannot be merged into itself." << std::endl;
     return;
   }
-  const auto columns = static_cast<std::size_t>(LastColumnAfterMerge(contig, other, offset) + 1);
-  contig.reserve(columns);
-  contig.mConsensusQuality.reserve(columns);
+  const std::int64_t columns = LastColumnAfterMerge(contig, other, offset) + 1;
+  if (!consensusbound::Fits(kOperation, "the merge of " + other.mName + " into " + contig.mName,
+                            columns, HeldByMerge(contig, other, offset)))
+    return;
+  contig.reserve(static_cast<std::size_t>(columns));
+  contig.mConsensusQuality.reserve(static_cast<std::size_t>(columns));
 
   std::vector<std::size_t> reads(other.mReads.size());
   std::iota(reads.begin(), reads.end(), std::size_t{0});

@@ -23,12 +23,15 @@ namespace {
 
 // Moving reads of a contig into the contig itself would copy them onto the
 // list being read and then remove them again.
-bool IsItself(const Contig& contig, const Contig& newContig) {
+bool IsItself(const char* operation, const Contig& contig, const Contig& newContig) {
   if (&contig != &newContig) return false;
-  std::cerr << "ERROR: SplitContigRight: " << contig.mName
+  std::cerr << "ERROR: " << operation << ": " << contig.mName
             << " cannot take its own reads as the new contig." << std::endl;
   return true;
 }
+
+// The new contig of the SplitContigRight forms, as a refusal names it.
+std::string NewContigOf(const Contig& contig) { return "the new contig of " + contig.mName; }
 
 void SetCounts(Contig& contig) {
   contig.mNumPaddedBases = contig.size();
@@ -93,21 +96,26 @@ std::vector<std::size_t> AfterRemovalOf(const std::vector<std::size_t>& reads,
 // change-point search and the copy alike, and stays out of both contigs'
 // changes.
 void MoveNamedReads(Contig& contig, const std::vector<std::string>& names, Contig& newContig) {
-  if (IsItself(contig, newContig)) return;
+  constexpr char kOperation[] = "SplitContigRight";
+  if (IsItself(kOperation, contig, newContig)) return;
   editing::WarnAmbiguousNames(contig, names);
   ReportUnplacedNames(contig, names);
-  MoveIntoNewContig(contig, editing::MentionedReads(contig, names), newContig);
+  const std::vector<std::size_t> reads = editing::MentionedReads(contig, names);
+  if (!editing::PieceFits(kOperation, NewContigOf(contig), contig, reads, newContig)) return;
+  MoveIntoNewContig(contig, reads, newContig);
 }
 
 // The reads of `move` go into newContig, named the contig name followed by
 // "A"; those of `remove` are dropped.
 void MoveAndDropNamedReads(Contig& contig, const std::vector<std::string>& remove,
                            const std::vector<std::string>& move, int from, Contig& newContig) {
-  if (IsItself(contig, newContig)) return;
+  constexpr char kOperation[] = "SplitContigRight";
+  if (IsItself(kOperation, contig, newContig)) return;
   std::vector<std::string> named = move;
   named.insert(named.end(), remove.begin(), remove.end());
   editing::WarnAmbiguousNames(contig, named);
   const std::vector<std::size_t> reads = editing::MentionedReads(contig, move);
+  if (!editing::PieceFits(kOperation, NewContigOf(contig), contig, reads, newContig)) return;
   int end = 0;
   Contig piece = editing::StartPiece(contig, reads, newContig, end);
   piece.mName = contig.mName + "A";
@@ -126,16 +134,24 @@ void MoveAndDropNamedReads(Contig& contig, const std::vector<std::string>& remov
 
 }  // namespace
 
-void editing::SplitContig(Contig& contig, int a, int b, Contig& middle, Contig& right) {
-  if (IsItself(contig, middle) || IsItself(contig, right)) return;
+bool editing::SplitContig(Contig& contig, int a, int b, Contig& middle, Contig& right,
+                          const char* operation) {
+  if (IsItself(operation, contig, middle) || IsItself(operation, contig, right)) return false;
   // One contig cannot take both pieces: the middle reads would land among the
   // right ones, at the columns of the right piece.
   if (&middle == &right) {
-    std::cerr << "ERROR: SplitContig: the middle and right pieces of " << contig.mName
+    std::cerr << "ERROR: " << operation << ": the middle and right pieces of " << contig.mName
               << " are one contig." << std::endl;
-    return;
+    return false;
   }
   const ReadSets sets = PickReadSets(contig, a, b);
+  // Both pieces are measured before either is built, against the contig as
+  // it stands: the middle reads keep their columns when the right ones go.
+  if ((!sets.right.empty() && !PieceFits(operation, "the right piece of " + contig.mName, contig,
+                                         sets.right, right)) ||
+      (!sets.middle.empty() && !PieceFits(operation, "the middle piece of " + contig.mName,
+                                          contig, sets.middle, middle)))
+    return false;
   std::cout << "\t" << contig.mName << "\tSplitContig: " << a << "\t" << b << "\t"
             << sets.left.size() << "\t" << sets.middle.size() << "\t" << sets.right.size()
             << std::endl;
@@ -149,6 +165,7 @@ void editing::SplitContig(Contig& contig, int a, int b, Contig& middle, Contig& 
     MoveIntoNewContig(contig, AfterRemovalOf(sets.middle, sets.right), middle);
   }
   contig.mName += "L";
+  return true;
 }
 
 void Contig::SplitContigRight(std::vector<std::string>& names, Contig& newContig) {
@@ -162,5 +179,6 @@ void Contig::SplitContigRight(std::vector<std::string>& remove, std::vector<std:
 }
 
 void Contig::SplitContig(int a, int b, Contig& middle, Contig& right) {
-  RunGuarded("SplitContig", [&] { editing::SplitContig(*this, a, b, middle, right); });
+  RunGuarded("SplitContig",
+             [&] { editing::SplitContig(*this, a, b, middle, right, "SplitContig"); });
 }

@@ -17,8 +17,11 @@ void ShiftAlignStarts(Contig& contig, int newMin, int& minStart, int& maxStart);
 void TrimPadTail(Contig& contig);
 
 // ContigSplitting.cpp: Contig::SplitContig. A split ended on the way leaves
-// every read in the contig or in the piece it had reached.
-void SplitContig(Contig& contig, int a, int b, Contig& middle, Contig& right);
+// every read in the contig or in the piece it had reached. A split refused
+// (a piece longer than the contig holds, or pieces that are the contig or
+// one another) says so under `operation`, changes nothing and gives false.
+bool SplitContig(Contig& contig, int a, int b, Contig& middle, Contig& right,
+                 const char* operation);
 
 // SplitPointAdjustment.cpp: AceFile::AdjustSplitPoints.
 void AdjustSplitPoints(AceFile& assembly, int k, int left, int middle, int right,

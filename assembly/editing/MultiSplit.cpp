@@ -112,7 +112,10 @@ void SplitAtRegions(AceFile& assembly, int minLength, int c, std::vector<int>& s
       {
         // Appending a piece may move every contig: this reference ends first.
         Contig& split = assembly[held];
-        editing::SplitContig(split, starts[k], ends[k], middle, right);
+        // A split refused has changed nothing: its region is skipped as one
+        // that lies in no piece.
+        if (!editing::SplitContig(split, starts[k], ends[k], middle, right, "MultiSplitContig"))
+          continue;
         std::cout << "\tC.size=" << split.size() << "\tNewC1.size=" << middle.size()
                   << "\tNewC2.size()=" << right.size() << std::endl;
         std::cout << "\tCreads=" << split.mReads.size() << "\tNewC1reads=" << middle.mReads.size()

@@ -11,12 +11,14 @@
 #include <utility>
 
 #include "BatchRemoval.h"
+#include "ConsensusBound.h"
 #include "EditingSteps.h"
 #include "NamedReads.h"
 #include "ReadArrays.h"
 #include "ReadColumns.h"
 #include "ReadCopy.h"
 #include "ReadMaps.h"
+#include "ReadOffsets.h"
 
 // The piece takes the new contig's place by a swap, which must not fail.
 static_assert(std::is_nothrow_move_constructible_v<Contig> &&
@@ -83,6 +85,38 @@ Contig StartPiece(const Contig& source, const std::vector<std::size_t>& reads,
   end = LastReadColumn(piece);
   ResizeConsensus(piece, end + 1);
   return piece;
+}
+
+std::int64_t PieceColumns(const Contig& source, const std::vector<std::size_t>& reads,
+                          const Contig& newContig) {
+  std::int64_t smallestStart = 0;
+  std::int64_t lastColumn = 0;
+  bool placed = false;
+  const auto place = [&](const Contig& contig, std::size_t read) {
+    // A read without an align start takes the fill start, in a copy as in the
+    // new contig's own reads once a copy is appended.
+    const std::int64_t start = read < contig.mAlignStart.size() ? contig.mAlignStart[read]
+                                                                : readarrays::kFillAlignStart;
+    const std::int64_t last = start + static_cast<std::int64_t>(contig.mReads[read].size()) - 2;
+    smallestStart = placed ? std::min(smallestStart, start) : start;
+    lastColumn = placed ? std::max(lastColumn, last) : last;
+    placed = true;
+  };
+  // Without copies, only the new contig's placed reads count.
+  const std::size_t ownReads =
+      reads.empty() ? static_cast<std::size_t>(readplacement::ReadsWithPlacement(newContig))
+                    : newContig.mReads.size();
+  for (std::size_t r = 0; r < ownReads; ++r) place(newContig, r);
+  for (const std::size_t r : reads) place(source, r);
+  // The last column counts from 0 even when every read ends left of it.
+  return (placed ? std::max<std::int64_t>(lastColumn - smallestStart, 0) : 0) + 1;
+}
+
+bool PieceFits(const char* operation, const std::string& what, const Contig& source,
+               const std::vector<std::size_t>& reads, const Contig& newContig) {
+  return consensusbound::Fits(
+      operation, what, PieceColumns(source, reads, newContig),
+      consensusbound::HeldBy(source) + consensusbound::HeldBy(newContig));
 }
 
 void TakeOut(Contig& contig, const std::vector<bool>& erased, std::size_t count, Contig& piece,

@@ -30,6 +30,18 @@ void AppendCopies(const Contig& source, const std::vector<std::size_t>& reads, C
 Contig StartPiece(const Contig& source, const std::vector<std::size_t>& reads,
                   const Contig& newContig, int& end);
 
+// The columns of the consensus StartPiece gives the piece, counted before
+// anything is copied: the last column of its reads, the ones newContig holds
+// among them, once the smallest align start is 0, plus one. 64-bit: reads
+// at opposite ends of the int range count in full.
+std::int64_t PieceColumns(const Contig& source, const std::vector<std::size_t>& reads,
+                          const Contig& newContig);
+
+// Whether that piece fits what the source and newContig hold
+// (ConsensusBound.h); when it does not, the refusal line names `what`.
+bool PieceFits(const char* operation, const std::string& what, const Contig& source,
+               const std::vector<std::size_t>& reads, const Contig& newContig);
+
 // Takes the reads marked in `erased` (`count` of them) out of `contig` and
 // puts `piece` in the place of newContig, in steps that cannot fail; then,
 // when reads left, ends as RemoveRead does (base segments emptied, read count

@@ -339,6 +339,20 @@ TEST(SplitContig, OneContigAsBothPiecesIsRefused) {
   EXPECT_EQ(testsupport::FirstDifference(piece, Contig()), "");
 }
 
+// The contig itself as a piece: the line names the operation called.
+TEST(SplitContig, TheContigAsItsOwnPieceIsRefused) {
+  Contig c = ThirtyColumns();
+  c.mName = "c7";
+  const Contig before = c;
+  Contig piece;
+  StreamCapture out(std::cout);
+  StreamCapture err(std::cerr);
+  c.SplitContig(10, 17, c, piece);
+  EXPECT_EQ(err.Text(), "ERROR: SplitContig: c7 cannot take its own reads as the new contig.\n");
+  EXPECT_EQ(out.Text(), "");
+  EXPECT_EQ(testsupport::FirstDifference(c, before), "");
+}
+
 // Reads picked by column move by their own columns, whatever their names:
 // of three reads "dup" one stays, one goes to the middle, one to the right.
 TEST(SplitContig, ReadsOfOneNameMoveByTheirOwnColumns) {

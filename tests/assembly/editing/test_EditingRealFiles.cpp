@@ -93,6 +93,10 @@ void ExpectSamePiece(const Contig& written, const Contig& read) {
 
 class EditingOnFixtures : public ::testing::TestWithParam<string> {};
 
+// The end of the line with which an edit refuses reads placed farther apart
+// than the input holds: real contigs never draw it.
+constexpr char kRefused[] = "; nothing was changed.";
+
 }  // namespace
 
 TEST_P(EditingOnFixtures, ReverseComplementingTwiceRestoresEveryRead) {
@@ -125,7 +129,9 @@ TEST_P(EditingOnFixtures, SplitPiecesReadBackAndMergeIntoTheSameReads) {
       StreamCapture out(std::cout);
       StreamCapture err(std::cerr);
       contig.SplitContig(contig.size() / 3, 2 * contig.size() / 3, middle, right);
+      EXPECT_EQ(err.Text().find(kRefused), string::npos) << err.Text();
     }
+    EXPECT_EQ(contig.mName, original.mName + "L");
     ++splits;
     // The contig keeps the left piece, which may have lost every read.
     vector<Contig*> pieces;
@@ -158,11 +164,31 @@ TEST_P(EditingOnFixtures, SplitPiecesReadBackAndMergeIntoTheSameReads) {
       StreamCapture err(std::cerr);
       if (!right.mReads.empty()) contig.MergeContigRight(right, right.mMinAlignStart);
       if (!middle.mReads.empty()) contig.MergeContigRight(middle, middle.mMinAlignStart);
+      EXPECT_EQ(err.Text().find(kRefused), string::npos) << err.Text();
     }
     EXPECT_EQ(FirstDisagreement(contig, Stage::kComplete), "") << contig.mName;
     EXPECT_EQ(ReadStates(contig), ReadStates(original)) << original.mName;
   }
   EXPECT_GT(splits, 0);
+}
+
+// Whole contigs as one piece: a consensus for copied reads, and every read
+// moved by name into a new contig, span what the contig holds.
+TEST_P(EditingOnFixtures, WholeContigsAreNeverRefused) {
+  AceFile ace;
+  Load(ace, GetParam());
+  for (const Contig& contig : ace) {
+    Contig copied = contig;
+    Contig moved = contig;
+    Contig piece;
+    vector<string> names = testsupport::ReadNames(contig);
+    StreamCapture out(std::cout);
+    StreamCapture err(std::cerr);
+    copied.CreateConsensusForCopy();
+    moved.SplitContigRight(names, piece);
+    EXPECT_EQ(err.Text().find(kRefused), string::npos) << err.Text();
+    EXPECT_EQ(piece.mReads.size(), contig.mReads.size()) << contig.mName;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
