@@ -1,24 +1,39 @@
 // The read-name indexes through which quality records find their reads.
 #include <algorithm>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
+#include "QualitySteps.h"
 
-void AceFile::BuildReadHash() {
-  mReadContigs.clear();
-  AddToReadHash(0, size());
+void qualities::BuildReadHash(AceFile& ace) {
+  ace.mReadContigs.clear();
+  AddToReadHash(ace, 0, ace.size());
 }
 
 // The per-contig index is updated, not emptied: an entry for a name that
 // the contig no longer holds keeps its old read index.
-void AceFile::AddToReadHash(int first, int end) {
-  end = std::min(end, size());
+void qualities::AddToReadHash(AceFile& ace, int first, int end) {
+  end = std::min(end, ace.size());
   for (int c = std::max(first, 0); c < end; ++c) {
-    Contig& contig = (*this)[c];
+    Contig& contig = ace[c];
     const int reads = static_cast<int>(contig.mReads.size());
     for (int j = 0; j < reads; ++j) {
       const std::string& name = contig.mReads[j].mName;
-      mReadContigs.insert(name, c);
+      ace.mReadContigs.insert(name, c);
       contig.mReadIdxMap[name] = j;  // a repeated name keeps its later index
     }
   }
+}
+
+// An index built part-way would pass for a whole one: abandoned, both
+// leave it empty. The contigs' own indexes keep the entries they gained,
+// each of which names its read.
+void AceFile::BuildReadHash() {
+  if (!RunGuarded("BuildReadHash", [this] { qualities::BuildReadHash(*this); }))
+    mReadContigs.clear();
+}
+
+void AceFile::AddToReadHash(int first, int end) {
+  if (!RunGuarded("AddToReadHash", [&] { qualities::AddToReadHash(*this, first, end); }))
+    mReadContigs.clear();
 }

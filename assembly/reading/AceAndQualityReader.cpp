@@ -6,46 +6,48 @@
 #include <string>
 
 #include "AceReading.h"
-#include "WholeFileEntry.h"
+#include "QualitySteps.h"
+#include "ReaderGuard.h"
+#include "ReadingSteps.h"
 
 namespace {
 
 // Reads first, then contigs, as both entries do.
 void ForceQualitiesAndTrim(AceFile& ace) {
-  ace.CopyBQToQuality();
-  ace.AddFakeQualityValues();
-  ace.CalculateReadTrims(ace.mReadTrimQuality);
+  qualities::CopyBQToQuality(ace, 0, ace.size());
+  qualities::AddFakeQualityValues(ace, 0, ace.size());
+  qualities::CalculateReadTrims(ace, ace.mReadTrimQuality, 0, ace.size());
   ace.CalculateContigTrims(ace.mContigTrimQuality);
 }
 
 // The file's compressed twin NAME.gz when there is one, else NAME.
 std::string PreferGzTwin(const std::string& name) {
-  return AceFile::gzExists(name) ? name + ".gz" : name;
+  return acereading::gzExists(name) ? name + ".gz" : name;
 }
 
 }  // namespace
 
 void AceFile::ReadAll(const std::string& prefix) {
-  RunWholeFileEntry(*this, "AceFile::ReadAll", [&] {
+  RunReader(*this, "AceFile::ReadAll", [&] {
     const std::string acePath = PreferGzTwin(prefix + ".ace");
     igzstream aceInput;
     if (!acereading::OpenForWholeFileRead(*this, aceInput, acePath) ||
         !acereading::ReadAceText(*this, aceInput, "AceFile::ReadAll: " + acePath))
       return;
     aceInput.close();
-    BuildReadHash();
+    qualities::BuildReadHash(*this);
 
     // The quality file is optional here: a missing one is passed over.
     const std::string qualPath = PreferGzTwin(prefix + ".qual");
     igzstream qualInput(qualPath.c_str());
-    if (!qualInput.fail()) GetReadsQuality(qualInput);
+    if (!qualInput.fail()) acereading::GetReadsQuality(*this, qualInput);
     qualInput.close();
     ForceQualitiesAndTrim(*this);
   });
 }
 
 void AceFile::ReadAll(const std::string& ace, const std::string& qual) {
-  RunWholeFileEntry(*this, "AceFile::ReadAll", [&] {
+  RunReader(*this, "AceFile::ReadAll", [&] {
     std::cerr << std::endl;
     igzstream aceInput;
     if (!acereading::OpenForWholeFileRead(*this, aceInput, ace)) return;
@@ -53,12 +55,12 @@ void AceFile::ReadAll(const std::string& ace, const std::string& qual) {
     if (!acereading::ReadAceText(*this, aceInput, "AceFile::ReadAll: " + ace)) return;
     aceInput.close();
     std::cerr << "done." << std::endl;
-    BuildReadHash();
+    qualities::BuildReadHash(*this);
 
     igzstream qualInput(qual.c_str());
     if (qualInput.fail()) std::cerr << "Unable to open " << qual << std::endl;
     std::cerr << "Reading " << qual << "..." << std::flush;
-    GetReadsQuality(qualInput);  // a stream that failed to open holds no record
+    acereading::GetReadsQuality(*this, qualInput);  // a stream that failed to open holds no record
     qualInput.close();
     std::cerr << "done." << std::endl;
     ForceQualitiesAndTrim(*this);
