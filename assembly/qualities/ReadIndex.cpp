@@ -10,17 +10,36 @@ void qualities::BuildReadHash(AceFile& ace) {
   AddToReadHash(ace, 0, ace.size());
 }
 
+namespace {
+
+// Points every entry of the contig's index that names one of its reads to
+// the last read of that name, as a whole pass leaves it; allocates nothing.
+void PointToLastReads(Contig& contig) noexcept {
+  for (std::size_t j = 0; j < contig.mReads.size(); ++j) {
+    const auto entry = contig.mReadIdxMap.find(contig.mReads[j].mName);
+    if (entry != contig.mReadIdxMap.end()) entry->second = static_cast<int>(j);
+  }
+}
+
+}  // namespace
+
 // The per-contig index is updated, not emptied: an entry for a name that
-// the contig no longer holds keeps its old read index.
+// the contig no longer holds keeps its old read index. A pass ended part-way
+// leaves no entry on an earlier read of a repeated name.
 void qualities::AddToReadHash(AceFile& ace, int first, int end) {
   end = std::min(end, ace.size());
   for (int c = std::max(first, 0); c < end; ++c) {
     Contig& contig = ace[c];
     const int reads = static_cast<int>(contig.mReads.size());
-    for (int j = 0; j < reads; ++j) {
-      const std::string& name = contig.mReads[j].mName;
-      ace.mReadContigs.insert(name, c);
-      contig.mReadIdxMap[name] = j;  // a repeated name keeps its later index
+    try {
+      for (int j = 0; j < reads; ++j) {
+        const std::string& name = contig.mReads[j].mName;
+        ace.mReadContigs.insert(name, c);
+        contig.mReadIdxMap[name] = j;  // a repeated name keeps its later index
+      }
+    } catch (...) {
+      PointToLastReads(contig);
+      throw;
     }
   }
 }
