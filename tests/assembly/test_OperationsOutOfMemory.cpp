@@ -41,6 +41,8 @@ using testsupport::ReadOn;
 
 constexpr char kAbandoned[] = ": out of memory; the operation was abandoned.\n";
 constexpr long kUnset = -99;
+// Room for what one run writes on each standard stream.
+constexpr std::size_t kCaptureBytes = std::size_t{64} << 10;
 
 std::size_t Count(const string& text, const string& part) {
   std::size_t n = 0;
@@ -257,8 +259,8 @@ long Sweep(const Operation& op, int contig) {
     bool threw = false;
     string err;
     {
-      QuietCapture out(std::cout);
-      QuietCapture errCapture(std::cerr);
+      QuietCapture out(std::cout, kCaptureBytes);
+      QuietCapture errCapture(std::cerr, kCaptureBytes);
       {
         FailingAllocation failing(n);
         try {

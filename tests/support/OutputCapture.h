@@ -39,13 +39,14 @@ class StreamCapture {
   StreamRedirect mRedirect;
 };
 
-// While it lives, what is written to `stream` goes into a buffer made
-// beforehand, so that writing allocates nothing: for tests that make one
-// chosen allocation of an operation fail. Text beyond the buffer is dropped.
+// While it lives, what is written to `stream` goes into a buffer of `bytes`
+// made beforehand, so that writing allocates nothing: for tests that make
+// one chosen allocation of an operation fail. Text beyond the buffer is
+// dropped.
 class QuietCapture : public std::streambuf {
  public:
-  explicit QuietCapture(std::ostream& stream)
-      : mStream(stream), mBuffer(kSize), mSaved(stream.rdbuf(this)) {
+  explicit QuietCapture(std::ostream& stream, std::size_t bytes = std::size_t{1} << 20)
+      : mStream(stream), mBuffer(bytes), mSaved(stream.rdbuf(this)) {
     setp(mBuffer.data(), mBuffer.data() + mBuffer.size());
   }
   ~QuietCapture() override {
@@ -58,7 +59,6 @@ class QuietCapture : public std::streambuf {
   std::string Text() const { return std::string(pbase(), pptr()); }
 
  private:
-  static constexpr std::size_t kSize = 1 << 20;
   std::ostream& mStream;
   std::vector<char> mBuffer;
   std::streambuf* mSaved;
