@@ -13,14 +13,15 @@
 #include "gzstream.h"
 
 // No operation of Contig or AceFile, nor a free function below, lets an
-// exception out. One that runs out of memory (or meets a caller's stream
-// that throws) writes "ERROR: NAME: out of memory; the operation was
-// abandoned." on standard error and returns its failure result, as each
-// group below says: -1 for a count, false for a test, an empty result for a
-// query; an operation that allocates nothing needs no such result. Sequence,
-// the base of Contig, and the toolkit containers throw std::bad_alloc as the
-// standard containers do; so do copies of a Contig, TemplateInfo or
-// BaseSegment.
+// exception out. One that runs out of memory writes "ERROR: NAME: out of
+// memory; the operation was abandoned." on standard error (another
+// exception, from a caller's stream that throws, say, gives its own text in
+// place of "out of memory") and returns its failure result, as each group
+// below says; an operation that allocates nothing has none. Sequence, the
+// base of Contig, the std::vector that AceFile is, and the toolkit
+// containers throw std::bad_alloc as the standard containers do; so do
+// copies of a Contig, TemplateInfo or BaseSegment. A string taken by value
+// is copied by the caller, before the operation begins.
 
 namespace acereading {
 class StreamingReader;  // reading/ReadingSteps.h

@@ -46,7 +46,7 @@ void qualities::AddToReadHash(AceFile& ace, int first, int end) {
 
 // An index built part-way would pass for a whole one: abandoned, both
 // leave it empty. The contigs' own indexes keep the entries they gained,
-// each of which names its read.
+// each on the last read of its name.
 void AceFile::BuildReadHash() {
   if (!RunGuarded("BuildReadHash", [this] { qualities::BuildReadHash(*this); }))
     mReadContigs.clear();

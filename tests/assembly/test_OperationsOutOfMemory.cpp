@@ -309,6 +309,7 @@ void SweepAll(const vector<Operation>& operations, int contig = 0) {
 
 vector<Operation> ContigQueries() {
   return {
+      {"size", nullptr, [](World& w) { w.number = w.contig().size(); }, nullptr},
       {"RecordTemplateInfo", nullptr,
        [](World& w) { w.contig().RecordTemplateInfo(w.contig().mNumReads - 1); }, HoldsTogether()},
       {"CalculateTrim", nullptr, [](World& w) { w.contig().CalculateTrim(20); }, nullptr},
@@ -645,6 +646,7 @@ vector<Operation> AssemblyStatisticsAndEditing() {
   const auto unchanged = [](const World& w) { EXPECT_EQ(w.array, vector<int>{-7}); };
   const auto recordsUnchanged = [](const World& w) { EXPECT_EQ(w.records.size(), 1u); };
   return {
+      {"size", nullptr, [](World& w) { w.number = w.ace.size(); }, nullptr},
       {"ComputeAllContigStats", nullptr, [](World& w) { w.ace.ComputeAllContigStats(); },
        [](const World& w) {
          EXPECT_EQ(w.ace.mN50, -1);
