@@ -12,6 +12,21 @@
 #include "Sequence.h"
 #include "gzstream.h"
 
+// No operation of Contig or AceFile, nor a free function below, lets an
+// exception out. One that runs out of memory writes "ERROR: NAME: out of
+// memory; the operation was abandoned." on standard error (another
+// exception, from a caller's stream that throws, say, gives its own text in
+// place of "out of memory") and returns its failure result, as each group
+// below says; an operation that allocates nothing has none. Sequence, the
+// base of Contig, the std::vector that AceFile is, and the toolkit
+// containers throw std::bad_alloc as the standard containers do; so do
+// copies of a Contig, TemplateInfo or BaseSegment. A string taken by value
+// is copied by the caller, before the operation begins.
+
+namespace acereading {
+class StreamingReader;  // reading/ReadingSteps.h
+}
+
 // One template (mate pair, or a lone read of one) of a contig, as the
 // template analysis builds it. Read 2 fields mean something only when
 // mPaired is set.
@@ -83,10 +98,15 @@ class Contig : public Sequence {
   int size() const { return static_cast<int>(Sequence::size()); }
 
   // reading/TemplateRecording.cpp: the template maps from a read's DS text.
+  // Abandoned, the read may lack its template entries.
   void RecordTemplateInfo(int read);
 
   // qualities/Trims.cpp: the contig trim at a quality threshold.
   void CalculateTrim(int threshold);
+
+  // The per-column arrays below, and the list and record outputs of the
+  // analyses, are left empty by an abandoned call; so is the template cache
+  // when the call was refilling it.
 
   // analysis/ReadCoverage.cpp: read depth per column and its averages.
   int CalcCoverage(int column) const;
@@ -113,10 +133,13 @@ class Contig : public Sequence {
   bool AllReadsMatch(std::string text) const;
   bool NoReadsMatch(std::string text) const;
 
-  // analysis/TrimmedConsensus.cpp: the trimmed, depadded consensus.
+  // analysis/TrimmedConsensus.cpp: the trimmed, depadded consensus, appended
+  // to `out` with this contig's name and description; abandoned, `out` is
+  // left as it was.
   void GetTrimmedDepadded(Sequence& out) const;
 
-  // analysis/WindowQueries.cpp: reads that overlap a column window.
+  // analysis/WindowQueries.cpp: reads that overlap a column window. The two
+  // text queries return an empty string when abandoned.
   int GetNumReadsInWindow(int from, int to) const;
   std::string GetWindowReadName(int from, int to, int k) const;
   std::string GetAlignedCharacters(int from, int to, int column) const;
@@ -139,6 +162,7 @@ class Contig : public Sequence {
   void GetTemplateCoverage(std::vector<int>& coverage);
   void GetBadTemplateCoverage(std::vector<int>& coverage);
   void GetTemplateSpan(std::vector<int>& span);
+  // Abandoned, false.
   bool TemplateCoverIsZero();
 
   // analysis/TemplateMates.cpp: mate tests from the cached records.
@@ -164,12 +188,15 @@ class Contig : public Sequence {
   // the reads that agree with the consensus.
   void ComputeSyntheticBS();
 
+  // The writer and printouts, abandoned, may have written part of their text.
+
   // output/AceContigWriter.cpp: the contig as an ACE block (no AS line),
   // with one warning on standard error when the block will not read back as
   // written.
   void WriteAce(std::ostream& os);
 
-  // output/BACTrimmedFasta.cpp: the BAC-trimmed consensus as a FASTA record.
+  // output/BACTrimmedFasta.cpp: the BAC-trimmed consensus as a FASTA record,
+  // whole or not at all: abandoned, it writes nothing and returns 0.
   int PrintBACTrimmedContig(std::ostream& os, int minLength) const;
 
   // output/AlignmentPrintout.cpp: consensus and reads in column blocks.
@@ -244,7 +271,8 @@ class Contig : public Sequence {
   void RemoveTails(int a, int b, std::vector<std::string>& removed);
 };
 
-// reading/RecordKeyFinders.cpp: record-key finders of the ACE reader.
+// reading/RecordKeyFinders.cpp: record-key finders of the ACE reader. An
+// abandoned search finds nothing and leaves `line` empty.
 // True when the first occurrence of key in line is followed by a blank, TAB,
 // LF or the end of the line.
 bool ContainsWSPadded(const std::string& line, const std::string& key);
@@ -302,10 +330,14 @@ class AceFile : public std::vector<Contig> {
   // Number of contigs held.
   int size() const { return static_cast<int>(std::vector<Contig>::size()); }
 
+  // The readers below (the record parsers, the streaming and whole-file
+  // readers and the quality-file reader), when abandoned, mark the assembly
+  // inconsistent (mConsistent false) and keep what they had read.
+
   // reading/ConsensusParsers.cpp, reading/PlacementParsers.cpp,
   // reading/ReadSectionParser.cpp: the record parsers. Each works on slot
   // `contig` and returns the line it stopped at, which it also leaves in
-  // `line`.
+  // `line`; abandoned, both are empty, as at the end of the input.
   std::string ParseCO(std::istream& is, std::string& line, int& contig);
   std::string ParseBQ(std::istream& is, std::string& line, int& contig);
   std::string ParseAF(std::istream& is, std::string& line, int& contig);
@@ -320,6 +352,8 @@ class AceFile : public std::vector<Contig> {
   // when the file cannot be opened or is not an ACE file (its first line is
   // not an AS line), which leaves this AceFile free to open another. A C++
   // caller checks mConsistent once ReadContigBatch has returned -1.
+  // Abandoned, Open and ReadContigBatch return -1 and the streaming reader
+  // reads no further.
   int Open(std::string path);
   int ReadContigBatch();
   void Close();
@@ -353,25 +387,29 @@ class AceFile : public std::vector<Contig> {
   void ReadAll(const std::string& prefix);
   void ReadAll(const std::string& ace, const std::string& qual);
 
-  // reading/AssemblyFileSearch.cpp: finding assembly files by name.
+  // reading/AssemblyFileSearch.cpp: finding assembly files by name; false
+  // when abandoned, with `path` as it was.
   // Whether NAME.gz can be opened for reading.
   static bool gzExists(const std::string& name);
   // Replaces `path` by the greatest entry name (in byte order) of its
   // directory that begins with it; true when the result holds ".ace".
   static bool FindNewestAce(std::string& path);
 
-  // reading/QualityFileReader.cpp: per-read quality files.
+  // reading/QualityFileReader.cpp: per-read quality files. An abandoned
+  // GetNextQuality returns false with `quality` empty.
   bool GetNextQuality(std::istream& is, SequenceQuality& quality);
   void GetReadsQuality(std::istream& is);
 
-  // qualities/ReadIndex.cpp: the read-name to contig index (mReadContigs).
+  // qualities/ReadIndex.cpp: the read-name to contig index (mReadContigs),
+  // left empty when abandoned.
   void BuildReadHash();
   // Enters the reads of contigs first..end-1 into the index, for contigs
   // read since the index was last built or extended.
   void AddToReadHash(int first, int end);
 
   // qualities/ReadQualities.cpp: attaching, copying and forcing quality
-  // records.
+  // records. Abandoned, the records reached are changed and the others stay
+  // as they were.
   void AddReadsQuality(SequenceQualityVector& quals);
   void CopyBQToQuality();
   void AddFakeQualityValues();
@@ -388,7 +426,8 @@ class AceFile : public std::vector<Contig> {
   void CopyBQToQuality(int first, int end);
   void AddFakeQualityValues(int first, int end);
 
-  // qualities/Trims.cpp: contig, read and BAC trims.
+  // qualities/Trims.cpp: contig, read and BAC trims. Abandoned, the read
+  // trims are computed for the contigs reached.
   void CalculateContigTrims(int threshold);
   void CalculateReadTrims(int threshold);
   void CalculateReadTrims(int threshold, int first, int end);  // contigs first..end-1
@@ -396,7 +435,8 @@ class AceFile : public std::vector<Contig> {
   void CalculateBACContigTrims(int threshold);
 
   // analysis/AssemblyStatistics.cpp: lengths, N50s, read counts and average
-  // coverages of the assembly, into the statistic members.
+  // coverages of the assembly, into the statistic members. Abandoned, the
+  // members and the caller's list stay as they were, and the N50s are 0.
   void ComputeAllContigStats();
   int N50() const;
   int N50Trimmed() const;
@@ -441,6 +481,12 @@ class AceFile : public std::vector<Contig> {
     bool ended = false;
   };
   StreamingState mStreaming;
+
+  // Open and ReadContigBatch without their guard, which
+  // acereading::StreamingReader runs as steps of a larger operation.
+  int OpenStream(const std::string& path);
+  int ReadStreamBatch();
+  friend class acereading::StreamingReader;
 };
 
 // analysis/AssemblyStatistics.cpp: the order of the sorted sizes, longest

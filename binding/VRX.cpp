@@ -10,8 +10,11 @@
 #include <utility>
 
 #include "AceReading.h"
+#include "AnalysisSteps.h"
 #include "QualityRecordCache.h"
+#include "QualitySteps.h"
 #include "ReadArrays.h"
+#include "ReadingSteps.h"
 #include "SaturatedInt.h"
 
 // The quality record cache is an internal type: held through a pointer, it
@@ -43,9 +46,13 @@ int Ace::ContigNum() const { return size(); }
 // The reader refuses a file it cannot open, a file that is not an ACE file
 // and a second file, with a message and -1, so a bad path never ends the
 // Java application.
-int Ace::Open(const char* path) { return mAceFile.Open(path); }
+//
+// Each operation runs the library's steps unguarded: one that runs out of
+// memory ends the whole operation, which the export reports under its own
+// name.
+int Ace::Open(const char* path) { return acereading::StreamingReader::Open(mAceFile, path); }
 
-int Ace::ReadContigBatch() { return mAceFile.ReadContigBatch(); }
+int Ace::ReadContigBatch() { return acereading::StreamingReader::ReadContigBatch(mAceFile); }
 
 // No contig comes after the file is closed: once every contig read has its
 // qualities, no read can need the kept records.
@@ -115,9 +122,9 @@ int Ace::GetReadQuality(const char* path) {
 
 int Ace::LoadReadQualities(const std::string& name, int first, int end, bool keepFile) {
   if (keepFile) {
-    mAceFile.AddToReadHash(first, end);
+    qualities::AddToReadHash(mAceFile, first, end);
   } else {
-    mAceFile.BuildReadHash();
+    qualities::BuildReadHash(mAceFile);
   }
 
   const std::optional<QualityRecordCache::FileIdentity> identity =
@@ -136,16 +143,16 @@ int Ace::LoadReadQualities(const std::string& name, int first, int end, bool kee
   std::cerr << "Reading " << name << "..." << std::flush;
   int attached = 0;
   if (!opened) {
-    mAceFile.SizeReadQualities(first, end);
+    qualities::SizeReadQualities(mAceFile, first, end);
   } else if (!cached && (!keepFile || !identity || mAceFile.StreamEnded())) {
     // No later call can use the records: attach them as they are read.
     const int before = CountFilledReadRecords(mAceFile, first, end);
-    mAceFile.GetReadsQuality(input);
+    acereading::GetReadsQuality(mAceFile, input);
     attached = CountFilledReadRecords(mAceFile, first, end) - before;
   } else {
     if (!cached) {
       mQualityCache->Reset(*identity);
-      CacheReadsQuality(mAceFile, input, *mQualityCache);
+      CacheReadsQuality(input, *mQualityCache);
     }
     attached = AttachCachedQualities(mAceFile, *mQualityCache, first, end);
   }
@@ -153,9 +160,9 @@ int Ace::LoadReadQualities(const std::string& name, int first, int end, bool kee
 
   // Missing or misfit records become placeholders, so the arrays and trims
   // can be computed for every contig whatever the file held.
-  mAceFile.CopyBQToQuality(first, end);
-  mAceFile.AddFakeQualityValues(first, end);
-  mAceFile.CalculateReadTrims(1, first, end);
+  qualities::CopyBQToQuality(mAceFile, first, end);
+  qualities::AddFakeQualityValues(mAceFile, first, end);
+  qualities::CalculateReadTrims(mAceFile, 1, first, end);
   return opened ? attached : -1;
 }
 
@@ -167,7 +174,8 @@ char Ace::GetAlignedCharacter(int c, int read, int column) const {
 }
 
 std::string Ace::GetAlignedCharacters(int c, int from, int to, int column) const {
-  return IsContig(c) ? ContigAt(c).GetAlignedCharacters(from, to, column) : std::string();
+  return IsContig(c) ? analysis::GetAlignedCharacters(ContigAt(c), from, to, column)
+                     : std::string();
 }
 
 // ---------------------------------------------------------------------------
@@ -180,30 +188,30 @@ int Ace::ElementAt(const std::vector<int>& array, int i) {
 
 // An invalid contig leaves these arrays as the last valid call left them.
 void Ace::ComputeCoverage(int c) {
-  if (IsContig(c)) ContigAt(c).GetCoverage(mCoverage);
+  if (IsContig(c)) analysis::GetCoverage(ContigAt(c), mCoverage);
 }
 
 void Ace::ComputeWGSBACCoverage(int c) {
-  if (IsContig(c)) ContigAt(c).GetWGSBACCoverage(mWGSCoverage, mBACCoverage);
+  if (IsContig(c)) analysis::GetWGSBACCoverage(ContigAt(c), mWGSCoverage, mBACCoverage);
 }
 
 void Ace::ComputeTemplateCoverage(int c) {
-  if (IsContig(c)) ContigAt(c).GetTemplateCoverage(mTemplateCoverage);
+  if (IsContig(c)) analysis::GetTemplateCoverage(ContigAt(c), mTemplateCoverage);
 }
 
 void Ace::ComputeBadTemplateCoverage(int c) {
-  if (IsContig(c)) ContigAt(c).GetBadTemplateCoverage(mBadTemplateCoverage);
+  if (IsContig(c)) analysis::GetBadTemplateCoverage(ContigAt(c), mBadTemplateCoverage);
 }
 
 void Ace::ComputeTemplateSpan(int c) {
-  if (IsContig(c)) ContigAt(c).GetTemplateSpan(mTemplateSpan);
+  if (IsContig(c)) analysis::GetTemplateSpan(ContigAt(c), mTemplateSpan);
 }
 
 // These start empty, so an invalid contig, or reads without their qualities,
 // leave nothing behind from an earlier contig.
 void Ace::ComputeHQDescrepency(int c) {
   mHQDescrepency.clear();
-  if (IsContig(c)) ContigAt(c).GetHQDescrepency(mHQDescrepency);
+  if (IsContig(c)) analysis::GetHQDescrepency(ContigAt(c), mHQDescrepency);
 }
 
 void Ace::ComputeQuality(int c) {

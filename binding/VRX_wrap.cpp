@@ -3,10 +3,8 @@
 #include "VRX_wrap.h"
 
 #include <cstdint>
-#include <exception>
 #include <iostream>
 #include <memory>
-#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,30 +20,23 @@ Ace* FromHandle(jlong handle) { return reinterpret_cast<Ace*>(static_cast<std::i
 
 jlong ToHandle(Ace* ace) { return static_cast<jlong>(reinterpret_cast<std::intptr_t>(ace)); }
 
-// Runs one Ace operation for the export `exportName` (its Java method name).
-// The handle 0 gives `none`; so does any exception, after its report:
-// nothing may unwind into the Java virtual machine.
+// Runs one Ace operation for the export `exportName` (its Java method name)
+// under the library's guard. The handle 0 gives `none`; so does any
+// exception, after its report: nothing may unwind into the Java virtual
+// machine.
 template <typename Result, typename Operation>
 Result Forward(const char* exportName, jlong handle, Result none, Operation&& operation) noexcept {
   Ace* const ace = FromHandle(handle);
-  if (ace == nullptr) return none;
-  try {
-    return static_cast<Result>(operation(*ace));
-  } catch (...) {
-    ReportAbandoned(exportName);
-    return none;
-  }
+  Result result = none;
+  if (ace != nullptr)
+    RunGuarded(exportName, [&] { result = static_cast<Result>(operation(*ace)); });
+  return result;
 }
 
 template <typename Operation>
 void ForwardVoid(const char* exportName, jlong handle, Operation&& operation) noexcept {
   Ace* const ace = FromHandle(handle);
-  if (ace == nullptr) return;
-  try {
-    operation(*ace);
-  } catch (...) {
-    ReportAbandoned(exportName);
-  }
+  if (ace != nullptr) RunGuarded(exportName, [&] { operation(*ace); });
 }
 
 // The modified UTF-8 bytes of a Java string argument, released on scope exit.
@@ -97,20 +88,13 @@ jint WithPath(JNIEnv* env, jstring path, Refuse&& refuse, Operation&& operation)
 extern "C" {
 
 JNIEXPORT jlong JNICALL Java_VRXJNI_new_1Ace(JNIEnv*, jclass) {
-  try {
-    return ToHandle(std::make_unique<Ace>().release());
-  } catch (...) {
-    ReportAbandoned("new_Ace");
-    return 0;
-  }
+  jlong handle = 0;
+  RunGuarded("new_Ace", [&] { handle = ToHandle(std::make_unique<Ace>().release()); });
+  return handle;
 }
 
 JNIEXPORT void JNICALL Java_VRXJNI_delete_1Ace(JNIEnv*, jclass, jlong handle) {
-  try {
-    std::unique_ptr<Ace>(FromHandle(handle)).reset();
-  } catch (...) {
-    ReportAbandoned("delete_Ace");
-  }
+  RunGuarded("delete_Ace", [&] { std::unique_ptr<Ace>(FromHandle(handle)).reset(); });
 }
 
 JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1size(JNIEnv*, jclass, jlong handle) {

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
+#include "AnalysisSteps.h"
 #include "BaseKinds.h"
 #include "DepthSweep.h"
 #include "ReadArrays.h"
@@ -77,11 +79,15 @@ int Contig::CalcP20Coverage(int column) const {
   return count;
 }
 
-void Contig::GetCoverage(std::vector<int>& coverage) const {
-  DepthSweep depth(size());
-  for (int r = 0, n = ReadsWithPlacement(*this); r < n; ++r)
-    depth.AddRead(*this, r, ReadOnConsensus(*this, r));
+void analysis::GetCoverage(const Contig& contig, std::vector<int>& coverage) {
+  DepthSweep depth(contig.size());
+  for (int r = 0, n = ReadsWithPlacement(contig); r < n; ++r)
+    depth.AddRead(contig, r, ReadOnConsensus(contig, r));
   depth.Fill(coverage);
+}
+
+void Contig::GetCoverage(std::vector<int>& coverage) const {
+  if (!RunGuarded("GetCoverage", [&] { analysis::GetCoverage(*this, coverage); })) coverage.clear();
 }
 
 // The averages sum the column counts through the reads: each read adds the

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
+#include "AnalysisSteps.h"
 #include "ReadOffsets.h"
 #include "SaturatedInt.h"
 
@@ -50,34 +52,19 @@ void Sweep(const Int2IntMap& starts, const Int2IntMap& ends, std::vector<int>& o
   }
 }
 
-using StartEndBuilder = void (Contig::*)(std::vector<TemplateInfo>&, Int2IntMap&, Int2IntMap&);
-
-// Refills `records` from the template maps and sweeps the keys that `build`
-// gives them over every column into `out`.
-void FillTemplateArray(Contig& contig, std::vector<TemplateInfo>& records, StartEndBuilder build,
-                       std::vector<int>& out) {
-  out.assign(static_cast<std::size_t>(contig.size()), 0);
-  contig.GetTemplateInfo(records);
-  Int2IntMap starts;
-  Int2IntMap ends;
-  (contig.*build)(records, starts, ends);
-  Sweep(starts, ends, out);
-}
-
-}  // namespace
-
-void Contig::BuildTemplateStartEnd(std::vector<TemplateInfo>& templates, Int2IntMap& starts,
-                                   Int2IntMap& ends) {
+// The start and end keys of the qualifying records.
+void ProperStartsAndEnds(const std::vector<TemplateInfo>& templates, Int2IntMap& starts,
+                         Int2IntMap& ends) {
   CountStartsAndEnds(templates, starts, ends, IsProperPair, Read1Start, Read2End);
 }
 
-void Contig::BuildBadTemplateStartEnd(std::vector<TemplateInfo>& templates, Int2IntMap& starts,
-                                      Int2IntMap& ends) {
+void BadStartsAndEnds(const std::vector<TemplateInfo>& templates, Int2IntMap& starts,
+                      Int2IntMap& ends) {
   CountStartsAndEnds(templates, starts, ends, IsBadPair, Read1Start, Read2End);
 }
 
-void Contig::BuildTemplateSpanStartEnd(std::vector<TemplateInfo>& templates, Int2IntMap& starts,
-                                       Int2IntMap& ends) {
+void SpanStartsAndEnds(const std::vector<TemplateInfo>& templates, Int2IntMap& starts,
+                       Int2IntMap& ends) {
   CountStartsAndEnds(
       templates, starts, ends, IsProperPair,
       [](const TemplateInfo& t) {
@@ -86,22 +73,90 @@ void Contig::BuildTemplateSpanStartEnd(std::vector<TemplateInfo>& templates, Int
       [](const TemplateInfo& t) { return static_cast<std::int64_t>(t.mRead2Start) - 1; });
 }
 
-void Contig::GetTemplateCoverage(std::vector<int>& coverage) {
-  if (size() == 0) return;  // callers rely on an empty contig leaving the vector as it was
+using StartEndBuilder = void (*)(const std::vector<TemplateInfo>&, Int2IntMap&, Int2IntMap&);
+
+// Refills `records` from the template maps and sweeps the keys that `build`
+// gives them over every column into `out`.
+void FillTemplateArray(Contig& contig, std::vector<TemplateInfo>& records, StartEndBuilder build,
+                       std::vector<int>& out) {
+  out.assign(static_cast<std::size_t>(contig.size()), 0);
+  analysis::GetTemplateInfo(contig, records);
+  Int2IntMap starts;
+  Int2IntMap ends;
+  build(records, starts, ends);
+  Sweep(starts, ends, out);
+}
+
+// A member that counts keys into the caller's maps; abandoned, it leaves
+// them empty.
+void GuardedStartsAndEnds(const char* operation, StartEndBuilder build,
+                          const std::vector<TemplateInfo>& templates, Int2IntMap& starts,
+                          Int2IntMap& ends) {
+  if (!RunGuarded(operation, [&] { build(templates, starts, ends); })) {
+    starts.clear();
+    ends.clear();
+  }
+}
+
+}  // namespace
+
+void Contig::BuildTemplateStartEnd(std::vector<TemplateInfo>& templates, Int2IntMap& starts,
+                                   Int2IntMap& ends) {
+  GuardedStartsAndEnds("BuildTemplateStartEnd", ProperStartsAndEnds, templates, starts, ends);
+}
+
+void Contig::BuildBadTemplateStartEnd(std::vector<TemplateInfo>& templates, Int2IntMap& starts,
+                                      Int2IntMap& ends) {
+  GuardedStartsAndEnds("BuildBadTemplateStartEnd", BadStartsAndEnds, templates, starts, ends);
+}
+
+void Contig::BuildTemplateSpanStartEnd(std::vector<TemplateInfo>& templates, Int2IntMap& starts,
+                                       Int2IntMap& ends) {
+  GuardedStartsAndEnds("BuildTemplateSpanStartEnd", SpanStartsAndEnds, templates, starts, ends);
+}
+
+void analysis::GetTemplateCoverage(Contig& contig, std::vector<int>& coverage) {
+  if (contig.size() == 0) return;  // callers rely on an empty contig leaving the vector as it was
   std::vector<TemplateInfo> templates;
-  FillTemplateArray(*this, templates, &Contig::BuildTemplateStartEnd, coverage);
+  FillTemplateArray(contig, templates, ProperStartsAndEnds, coverage);
+}
+
+void analysis::GetBadTemplateCoverage(Contig& contig, std::vector<int>& coverage) {
+  FillTemplateArray(contig, contig.mTemplateInfo, BadStartsAndEnds, coverage);
+}
+
+void analysis::GetTemplateSpan(Contig& contig, std::vector<int>& span) {
+  FillTemplateArray(contig, contig.mTemplateInfo, SpanStartsAndEnds, span);
+}
+
+bool analysis::TemplateCoverIsZero(Contig& contig) {
+  std::vector<int> coverage;
+  GetTemplateCoverage(contig, coverage);
+  return std::none_of(coverage.begin(), coverage.end(), [](int depth) { return depth > 0; });
+}
+
+void Contig::GetTemplateCoverage(std::vector<int>& coverage) {
+  if (!RunGuarded("GetTemplateCoverage", [&] { analysis::GetTemplateCoverage(*this, coverage); }))
+    coverage.clear();
 }
 
 void Contig::GetBadTemplateCoverage(std::vector<int>& coverage) {
-  FillTemplateArray(*this, mTemplateInfo, &Contig::BuildBadTemplateStartEnd, coverage);
+  if (!RunGuarded("GetBadTemplateCoverage",
+                  [&] { analysis::GetBadTemplateCoverage(*this, coverage); })) {
+    coverage.clear();
+    mTemplateInfo.clear();
+  }
 }
 
 void Contig::GetTemplateSpan(std::vector<int>& span) {
-  FillTemplateArray(*this, mTemplateInfo, &Contig::BuildTemplateSpanStartEnd, span);
+  if (!RunGuarded("GetTemplateSpan", [&] { analysis::GetTemplateSpan(*this, span); })) {
+    span.clear();
+    mTemplateInfo.clear();
+  }
 }
 
 bool Contig::TemplateCoverIsZero() {
-  std::vector<int> coverage;
-  GetTemplateCoverage(coverage);
-  return std::none_of(coverage.begin(), coverage.end(), [](int depth) { return depth > 0; });
+  bool zero = false;
+  RunGuarded("TemplateCoverIsZero", [&] { zero = analysis::TemplateCoverIsZero(*this); });
+  return zero;
 }

@@ -8,10 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
+#include "AnalysisSteps.h"
 #include "ParseUtils.h"
 #include "ReadArrays.h"
 #include "ReadOffsets.h"
+#include "ReadingSteps.h"
 #include "SaturatedInt.h"
 
 using namespace readplacement;
@@ -95,43 +98,20 @@ TemplateInfo MakeRecord(Contig& contig, const std::string& name, const std::vect
   return record;
 }
 
-}  // namespace
-
-void Contig::GetTemplateInfo(std::vector<TemplateInfo>& templates) {
-  templates.clear();
-  if (mTemplateReads.empty()) return;
-  std::vector<std::string> names;
-  mTemplateReads.GetKeys(names);
-  std::vector<int> reads;
-  for (const std::string& name : names) {
-    ReadsOfTemplate(*this, name, reads);
-    if (reads.empty()) continue;
-    if (reads.size() > 2) {
-      int gap = 0;
-      ChooseBestTemplatePair(reads, gap);
-      if (reads.size() != 2) {
-        std::cout << "ERROR: After ChooseBestTemplatePair, there are not 2 reads." << std::endl;
-        continue;
-      }
-    }
-    templates.push_back(MakeRecord(*this, name, reads));
-  }
-}
-
 // Pairs a 'U' read with the 'C' read that starts furthest right of its end;
 // the U read with the widest such gap wins, the first among equals. The gap
 // grows with the C read's start whatever the U read, so every U read has the
 // same best partner, the first C read with the largest start, and one pass
 // over each list gives the pair that comparing every U with every C gives.
-void Contig::ChooseBestTemplatePair(std::vector<int>& reads, int& gap) {
-  const int usable = ReadsWithTemplateFields(*this);
+void ChoosePair(const Contig& contig, std::vector<int>& reads, int& gap) {
+  const int usable = ReadsWithTemplateFields(contig);
   std::vector<int> uncomplemented;
   int partner = -1;
   for (const int r : reads) {
     if (r < 0 || r >= usable) continue;
-    if (mComplement[r] == 'U') {
+    if (contig.mComplement[r] == 'U') {
       uncomplemented.push_back(r);
-    } else if (partner < 0 || mAlignStart[r] > mAlignStart[partner]) {
+    } else if (partner < 0 || contig.mAlignStart[r] > contig.mAlignStart[partner]) {
       partner = r;
     }
   }
@@ -141,9 +121,9 @@ void Contig::ChooseBestTemplatePair(std::vector<int>& reads, int& gap) {
   constexpr std::int64_t kNoGap = -9999;
   std::int64_t bestGap = kNoGap;
   for (const int u : uncomplemented) {
-    const std::int64_t end =
-        static_cast<std::int64_t>(mAlignStart[u]) + static_cast<std::int64_t>(mReads[u].size());
-    const std::int64_t g = static_cast<std::int64_t>(mAlignStart[partner]) - 1 - end;
+    const std::int64_t end = static_cast<std::int64_t>(contig.mAlignStart[u]) +
+                             static_cast<std::int64_t>(contig.mReads[u].size());
+    const std::int64_t g = static_cast<std::int64_t>(contig.mAlignStart[partner]) - 1 - end;
     if (g > bestGap) {
       bestGap = g;
       reads = {u, partner};
@@ -152,12 +132,58 @@ void Contig::ChooseBestTemplatePair(std::vector<int>& reads, int& gap) {
   if (!reads.empty()) gap = SaturatedInt(bestGap);
 }
 
+}  // namespace
+
+void analysis::GetTemplateInfo(Contig& contig, std::vector<TemplateInfo>& templates) {
+  templates.clear();
+  if (contig.mTemplateReads.empty()) return;
+  std::vector<std::string> names;
+  contig.mTemplateReads.GetKeys(names);
+  std::vector<int> reads;
+  for (const std::string& name : names) {
+    ReadsOfTemplate(contig, name, reads);
+    if (reads.empty()) continue;
+    if (reads.size() > 2) {
+      int gap = 0;
+      ChoosePair(contig, reads, gap);
+      if (reads.size() != 2) {
+        std::cout << "ERROR: After ChooseBestTemplatePair, there are not 2 reads." << std::endl;
+        continue;
+      }
+    }
+    templates.push_back(MakeRecord(contig, name, reads));
+  }
+}
+
+void Contig::GetTemplateInfo(std::vector<TemplateInfo>& templates) {
+  if (!RunGuarded("GetTemplateInfo", [&] { analysis::GetTemplateInfo(*this, templates); }))
+    templates.clear();
+}
+
+void Contig::ChooseBestTemplatePair(std::vector<int>& reads, int& gap) {
+  if (!RunGuarded("ChooseBestTemplatePair", [&] { ChoosePair(*this, reads, gap); })) {
+    reads.clear();
+    gap = 0;
+  }
+}
+
+void analysis::RebuildTemplateInfo(Contig& contig) {
+  contig.mReadIdxMap.clear();
+  for (std::size_t i = 0; i < contig.mReads.size(); ++i)
+    contig.mReadIdxMap[contig.mReads[i].mName] = static_cast<int>(i);
+  contig.mTemplateReads.clear();
+  contig.mReadTemplate.clear();
+  contig.mReadDirection.clear();
+  for (std::size_t i = 0; i < contig.mReads.size(); ++i)
+    acereading::RecordTemplateInfo(contig, static_cast<int>(i));
+}
+
+// Maps rebuilt part-way could name the wrong reads; empty ones name none.
 void Contig::RebuildTemplateInfo() {
-  mReadIdxMap.clear();
-  for (std::size_t i = 0; i < mReads.size(); ++i)
-    mReadIdxMap[mReads[i].mName] = static_cast<int>(i);
-  mTemplateReads.clear();
-  mReadTemplate.clear();
-  mReadDirection.clear();
-  for (std::size_t i = 0; i < mReads.size(); ++i) RecordTemplateInfo(static_cast<int>(i));
+  if (!RunGuarded("RebuildTemplateInfo", [this] { analysis::RebuildTemplateInfo(*this); })) {
+    mReadIdxMap.clear();
+    mTemplateReads.clear();
+    mReadTemplate.clear();
+    mReadDirection.clear();
+  }
 }

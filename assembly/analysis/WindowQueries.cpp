@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
+#include "AnalysisSteps.h"
 #include "ReadOffsets.h"
 
 using namespace readplacement;
@@ -30,24 +32,39 @@ int Contig::GetNumReadsInWindow(int from, int to) const {
   return count;
 }
 
+// The name is copied into the result; abandoned, the result is empty.
 std::string Contig::GetWindowReadName(int from, int to, int k) const {
-  int seen = 0;
-  for (int r = 0, n = ReadsWithPlacement(*this); r < n; ++r) {
-    if (!OverlapsWindow(*this, r, from, to)) continue;
-    if (seen == k) return mReads[r].mName;
-    ++seen;
+  std::string name = "NOT FOUND";
+  const bool done = RunGuarded("GetWindowReadName", [&] {
+    int seen = 0;
+    for (int r = 0, n = ReadsWithPlacement(*this); r < n; ++r) {
+      if (!OverlapsWindow(*this, r, from, to)) continue;
+      if (seen == k) {
+        name = mReads[r].mName;
+        return;
+      }
+      ++seen;
+    }
+  });
+  if (!done) name.clear();
+  return name;
+}
+
+std::string analysis::GetAlignedCharacters(const Contig& contig, int from, int to, int column) {
+  std::string characters;
+  for (int r = 0, n = ReadsWithPlacement(contig); r < n; ++r) {
+    if (!OverlapsWindow(contig, r, from, to)) continue;
+    const Sequence& read = contig.mReads[r];
+    const std::int64_t j = OffsetAt(contig, r, column);
+    const bool shown = j >= 1 && j < static_cast<std::int64_t>(read.size());
+    characters.push_back(shown ? read[static_cast<std::size_t>(j)] : ' ');
   }
-  return "NOT FOUND";
+  return characters;
 }
 
 std::string Contig::GetAlignedCharacters(int from, int to, int column) const {
   std::string characters;
-  for (int r = 0, n = ReadsWithPlacement(*this); r < n; ++r) {
-    if (!OverlapsWindow(*this, r, from, to)) continue;
-    const Sequence& read = mReads[r];
-    const std::int64_t j = OffsetAt(*this, r, column);
-    const bool shown = j >= 1 && j < static_cast<std::int64_t>(read.size());
-    characters.push_back(shown ? read[static_cast<std::size_t>(j)] : ' ');
-  }
+  RunGuarded("GetAlignedCharacters",
+             [&] { characters = analysis::GetAlignedCharacters(*this, from, to, column); });
   return characters;
 }

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "OutputSteps.h"
+
 namespace editing {
 
 namespace {
@@ -88,7 +90,7 @@ void WriteDebugCopy(Contig& contig) {
       ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0664));
   if (!file.IsOpen() || !file.IsOwnRegularFile() || !file.Truncate()) return;
   std::ostringstream text;
-  contig.WriteAce(text);
+  output::WriteAce(contig, text);
   file.WriteAll(text.str());
 }
 

@@ -9,16 +9,18 @@
 
 #include "AbandonedOperation.h"
 #include "AceFile.h"
+#include "AnalysisSteps.h"
 #include "AssemblyStatistics.h"
 #include "ContigIndexes.h"
 #include "EditingSteps.h"
+#include "QualitySteps.h"
 
 namespace {
 
 // CleanInitFromContigs as a step of the split: out of memory it throws, so
 // that the split is abandoned as a whole.
 void RebuildIndexAndStatistics(AceFile& assembly) {
-  assembly.BuildReadHash();
+  qualities::BuildReadHash(assembly);
   assemblystatistics::ComputeAll(assembly);
 }
 
@@ -33,7 +35,7 @@ struct QueuedPiece {
 // A piece is kept unless it has no columns, or is shorter than minLength
 // with no template cover.
 bool WorthKeeping(Contig& piece, int minLength) {
-  return !piece.empty() && !(piece.TemplateCoverIsZero() && piece.size() < minLength);
+  return !piece.empty() && !(analysis::TemplateCoverIsZero(piece) && piece.size() < minLength);
 }
 
 // Room for two more contigs, so that appending the pieces of a split cannot

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "AceFile.h"
+#include "AnalysisSteps.h"
 
 namespace editing {
 
@@ -21,7 +22,7 @@ inline void ClearReadMaps(Contig& contig) noexcept {
 // and passes the failure on.
 inline void RebuildReadMaps(Contig& contig) {
   try {
-    contig.RebuildTemplateInfo();
+    analysis::RebuildTemplateInfo(contig);
   } catch (...) {
     ClearReadMaps(contig);
     throw;

@@ -5,6 +5,7 @@
 
 #include "AbandonedOperation.h"
 #include "AceFile.h"
+#include "AnalysisSteps.h"
 #include "ContigIndexes.h"
 #include "HashedContainers.h"
 #include "ParseUtils.h"
@@ -13,7 +14,7 @@ namespace {
 
 // Refills the contig's template cache and returns the names of its records.
 StringSet RefreshTemplateNames(Contig& contig) {
-  contig.GetTemplateInfo(contig.mTemplateInfo);
+  analysis::GetTemplateInfo(contig, contig.mTemplateInfo);
   StringSet names;
   for (const TemplateInfo& record : contig.mTemplateInfo) names.insert(record.mName);
   return names;
@@ -25,7 +26,7 @@ void FindSharingContigs(AceFile& assembly, int c, std::vector<int>& out) {
   if (!editing::CheckContigIndex(assembly, c, "GetContigsSharingTemplates")) return;
   const StringSet names = RefreshTemplateNames(assembly[c]);
   for (int i = 0; i < assembly.size(); ++i)
-    if (i != c) assembly[i].GetTemplateInfo(assembly[i].mTemplateInfo);
+    if (i != c) analysis::GetTemplateInfo(assembly[i], assembly[i].mTemplateInfo);
   IntSet sharing;
   for (int i = 0; i < assembly.size(); ++i) {
     if (i == c) continue;

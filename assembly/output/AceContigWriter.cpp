@@ -10,6 +10,7 @@
 #include "AceFile.h"
 #include "ConsensusCalling.h"
 #include "MissingReadEntries.h"
+#include "OutputSteps.h"
 #include "ReadBackCheck.h"
 #include "StreamText.h"
 
@@ -118,18 +119,20 @@ std::string WriteBlock(std::ostream& os, const Contig& contig) {
 
 }  // namespace
 
+void output::WriteAce(Contig& contig, std::ostream& os) {
+  RebuildUnsoundSegments(contig);
+  if (contig.mAlignStart.size() != contig.mReads.size())
+    std::cerr << "ERROR mAlignStart.size()=" << contig.mAlignStart.size()
+              << " mReads.size()=" << contig.mReads.size() << "\n";
+  WarnStoredCount(contig, "mNumPaddedBases", contig.mNumPaddedBases, contig.Sequence::size());
+  WarnStoredCount(contig, "mNumReads", contig.mNumReads, contig.mReads.size());
+  std::cerr.flush();
+  const std::string problem = WriteBlock(os, contig);
+  if (!problem.empty())
+    std::cerr << "WARNING: " << contig.mName << " will not read back as written: " << problem
+              << std::endl;
+}
+
 void Contig::WriteAce(std::ostream& os) {
-  RunGuarded("WriteAce", [&] {
-    RebuildUnsoundSegments(*this);
-    if (mAlignStart.size() != mReads.size())
-      std::cerr << "ERROR mAlignStart.size()=" << mAlignStart.size()
-                << " mReads.size()=" << mReads.size() << "\n";
-    WarnStoredCount(*this, "mNumPaddedBases", mNumPaddedBases, Sequence::size());
-    WarnStoredCount(*this, "mNumReads", mNumReads, mReads.size());
-    std::cerr.flush();
-    const std::string problem = WriteBlock(os, *this);
-    if (!problem.empty())
-      std::cerr << "WARNING: " << mName << " will not read back as written: " << problem
-                << std::endl;
-  });
+  RunGuarded("WriteAce", [&] { output::WriteAce(*this, os); });
 }

@@ -5,6 +5,7 @@
 
 #include "AbandonedOperation.h"
 #include "AceFile.h"
+#include "AnalysisSteps.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void PrintRecord(std::ostream& os, const TemplateInfo& t) {
 // The records, then their count and mean span.
 void PrintRecords(Contig& contig, std::ostream& os) {
   std::vector<TemplateInfo> templates;
-  contig.GetTemplateInfo(templates);
+  analysis::GetTemplateInfo(contig, templates);
   double spanSum = 0;
   for (const TemplateInfo& t : templates) {
     PrintRecord(os, t);

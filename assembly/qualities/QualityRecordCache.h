@@ -86,7 +86,7 @@ class QualityRecordCache {
 
 // reading/QualityFileReader.cpp: reads a whole quality file into `cache`,
 // which must have been Reset for it; no read is changed.
-void CacheReadsQuality(AceFile& ace, std::istream& is, QualityRecordCache& cache);
+void CacheReadsQuality(std::istream& is, QualityRecordCache& cache);
 
 // qualities/ReadQualities.cpp: AttachReadQuality for the reads of contigs
 // first..end-1 from the records of `cache`; returns the number of read

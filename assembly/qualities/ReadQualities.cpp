@@ -10,8 +10,10 @@
 #include <tuple>
 #include <utility>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "QualityRecordCache.h"
+#include "QualitySteps.h"
 #include "ReadArrays.h"
 #include "ReadRecordAttaching.h"
 
@@ -132,15 +134,9 @@ void ForceReadRecord(const Sequence& read, SequenceQuality& quality) {
 
 }  // namespace
 
-void AceFile::SizeReadQualities() { SizeReadQualities(0, size()); }
-
-void AceFile::SizeReadQualities(int first, int end) {
-  std::tie(first, end) = ClipRange(first, end, size());
-  for (int c = first; c < end; ++c) readarrays::SizeToReads((*this)[c], readarrays::kReadQuality);
-}
-
-void AceFile::AttachReadQuality(const SequenceQuality& quality) {
-  AttachToIndexedReads(*this, quality);
+void qualities::SizeReadQualities(AceFile& ace, int first, int end) {
+  std::tie(first, end) = ClipRange(first, end, ace.size());
+  for (int c = first; c < end; ++c) readarrays::SizeToReads(ace[c], readarrays::kReadQuality);
 }
 
 std::size_t AttachToIndexedReads(AceFile& ace, const SequenceQuality& quality) {
@@ -165,7 +161,7 @@ std::size_t AttachToIndexedReads(AceFile& ace, const SequenceQuality& quality) {
 
 int AttachCachedQualities(AceFile& ace, const QualityRecordCache& cache, int first, int end) {
   std::tie(first, end) = ClipRange(first, end, ace.size());
-  ace.SizeReadQualities(first, end);
+  qualities::SizeReadQualities(ace, first, end);
 
   // The reads to fill, each the read that its contig's index holds for its
   // name (a name held twice by a contig reaches only its later read).
@@ -209,37 +205,62 @@ int AttachCachedQualities(AceFile& ace, const QualityRecordCache& cache, int fir
   return filled;
 }
 
-void AceFile::AddReadsQuality(SequenceQualityVector& quals) {
-  SizeReadQualities();
+void qualities::AddReadsQuality(AceFile& ace, SequenceQualityVector& quals) {
+  SizeReadQualities(ace, 0, ace.size());
   std::cout << "AceFile::Add " << quals.size() << " read qualities." << std::endl;
-  ReadRecordAttaching attaching(*this);
+  ReadRecordAttaching attaching(ace);
   for (const SequenceQuality& quality : quals) attaching.Attach(quality);
+}
+
+void qualities::CopyBQToQuality(AceFile& ace, int first, int end) {
+  CoverEveryContig(ace.mContigQualities, ace.std::vector<Contig>::size());
+  std::tie(first, end) = ClipRange(first, end, ace.size());
+  for (int i = first; i < end; ++i) {
+    const SequenceQuality& consensus = ace[i].mConsensusQuality;
+    ace.mContigQualities[i].assign(consensus.begin(), consensus.end());
+  }
+}
+
+void qualities::AddFakeQualityValues(AceFile& ace, int first, int end) {
+  // A contig without a record of its own is treated like one with an
+  // empty record.
+  CoverEveryContig(ace.mContigQualities, ace.std::vector<Contig>::size());
+
+  std::tie(first, end) = ClipRange(first, end, ace.size());
+  for (int i = first; i < end; ++i) {
+    Contig& contig = ace[i];
+    ForceContigRecord(contig, ace.mContigQualities[i]);
+    ForceReadRecordCount(contig);
+    for (std::size_t j = 0; j < contig.mReads.size(); ++j)
+      ForceReadRecord(contig.mReads[j], contig.mReadQuality[j]);
+  }
+}
+
+// Abandoned, these leave the records they reached changed and the others as
+// they were.
+
+void AceFile::SizeReadQualities() { SizeReadQualities(0, size()); }
+
+void AceFile::SizeReadQualities(int first, int end) {
+  RunGuarded("SizeReadQualities", [&] { qualities::SizeReadQualities(*this, first, end); });
+}
+
+void AceFile::AttachReadQuality(const SequenceQuality& quality) {
+  RunGuarded("AttachReadQuality", [&] { AttachToIndexedReads(*this, quality); });
+}
+
+void AceFile::AddReadsQuality(SequenceQualityVector& quals) {
+  RunGuarded("AddReadsQuality", [&] { qualities::AddReadsQuality(*this, quals); });
 }
 
 void AceFile::CopyBQToQuality() { CopyBQToQuality(0, size()); }
 
 void AceFile::CopyBQToQuality(int first, int end) {
-  CoverEveryContig(mContigQualities, std::vector<Contig>::size());
-  std::tie(first, end) = ClipRange(first, end, size());
-  for (int i = first; i < end; ++i) {
-    const SequenceQuality& consensus = (*this)[i].mConsensusQuality;
-    mContigQualities[i].assign(consensus.begin(), consensus.end());
-  }
+  RunGuarded("CopyBQToQuality", [&] { qualities::CopyBQToQuality(*this, first, end); });
 }
 
 void AceFile::AddFakeQualityValues() { AddFakeQualityValues(0, size()); }
 
 void AceFile::AddFakeQualityValues(int first, int end) {
-  // A contig without a record of its own is treated like one with an
-  // empty record.
-  CoverEveryContig(mContigQualities, std::vector<Contig>::size());
-
-  std::tie(first, end) = ClipRange(first, end, size());
-  for (int i = first; i < end; ++i) {
-    Contig& contig = (*this)[i];
-    ForceContigRecord(contig, mContigQualities[i]);
-    ForceReadRecordCount(contig);
-    for (std::size_t j = 0; j < contig.mReads.size(); ++j)
-      ForceReadRecord(contig.mReads[j], contig.mReadQuality[j]);
-  }
+  RunGuarded("AddFakeQualityValues", [&] { qualities::AddFakeQualityValues(*this, first, end); });
 }

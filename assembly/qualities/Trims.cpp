@@ -3,10 +3,13 @@
 // past 'X'-masked read ends, and per contig the span of its BAC reads.
 #include <algorithm>
 #include <iostream>
+#include <string>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "AsciiClasses.h"
 #include "BaseKinds.h"
+#include "QualitySteps.h"
 #include "ReadArrays.h"
 
 namespace {
@@ -90,17 +93,30 @@ void TrimRead(const Sequence& read, SequenceQuality& quality, int threshold, int
   SkipMaskedEnds(read, start, end);
 }
 
+// Five letters, a digit, a letter and four digits; anything may follow.
+// Tested in place, so that the BAC trims copy no name and allocate nothing.
+bool HasBACNameForm(const std::string& name) {
+  static constexpr char kPattern[] = "LLLLLDLDDDD";
+  constexpr std::size_t kPatternLength = sizeof(kPattern) - 1;
+  if (name.size() < kPatternLength) return false;
+  for (std::size_t i = 0; i < kPatternLength; ++i) {
+    const bool fits = kPattern[i] == 'L' ? ascii::IsLetter(name[i]) : ascii::IsDigit(name[i]);
+    if (!fits) return false;
+  }
+  return true;
+}
+
 // Smallest start and largest end, in consensus columns, of the trimmed BAC
 // reads of a contig of `length` columns: `length` and -1 when there is none.
 // Reads without an align start or trims are left out.
-void FindBACSpan(AceFile& ace, const Contig& contig, int length, int& start, int& end) {
+void FindBACSpan(const Contig& contig, int length, int& start, int& end) {
   // The sums may leave the int range for extreme align starts.
   long long first = length;
   long long last = -1;
   const int reads =
       readarrays::ReadsWithEntries(contig, readarrays::kAlignStart | readarrays::kTrims);
   for (int j = 0; j < reads; ++j) {
-    if (!ace.IsBACName(contig.mReads[j].mName)) continue;
+    if (!HasBACNameForm(contig.mReads[j].mName)) continue;
     const long long align = contig.mAlignStart[j];
     const long long a = align + contig.mReadTrimStart[j];
     if (a >= 0 && a < first) first = a;
@@ -121,12 +137,10 @@ void AceFile::CalculateContigTrims(int threshold) {
   for (Contig& contig : *this) contig.CalculateTrim(threshold);
 }
 
-void AceFile::CalculateReadTrims(int threshold) { CalculateReadTrims(threshold, 0, size()); }
-
-void AceFile::CalculateReadTrims(int threshold, int first, int end) {
-  end = std::clamp(end, 0, size());
+void qualities::CalculateReadTrims(AceFile& ace, int threshold, int first, int end) {
+  end = std::clamp(end, 0, ace.size());
   for (int c = std::clamp(first, 0, end); c < end; ++c) {
-    Contig& contig = (*this)[c];
+    Contig& contig = ace[c];
     const std::size_t reads = contig.mReads.size();
     if (contig.mReadQuality.size() != reads) {
       std::cerr << contig.mName << "\tERROR: reads.size=" << reads
@@ -140,17 +154,16 @@ void AceFile::CalculateReadTrims(int threshold, int first, int end) {
   }
 }
 
-// Five letters, a digit, a letter and four digits; anything may follow.
-bool AceFile::IsBACName(std::string name) {
-  static constexpr char kPattern[] = "LLLLLDLDDDD";
-  constexpr std::size_t kPatternLength = sizeof(kPattern) - 1;
-  if (name.size() < kPatternLength) return false;
-  for (std::size_t i = 0; i < kPatternLength; ++i) {
-    const bool fits = kPattern[i] == 'L' ? ascii::IsLetter(name[i]) : ascii::IsDigit(name[i]);
-    if (!fits) return false;
-  }
-  return true;
+// Abandoned, the contigs it reached have their trims and the others keep
+// theirs.
+void AceFile::CalculateReadTrims(int threshold) { CalculateReadTrims(threshold, 0, size()); }
+
+void AceFile::CalculateReadTrims(int threshold, int first, int end) {
+  RunGuarded("CalculateReadTrims",
+             [&] { qualities::CalculateReadTrims(*this, threshold, first, end); });
 }
+
+bool AceFile::IsBACName(std::string name) { return HasBACNameForm(name); }
 
 void AceFile::CalculateBACContigTrims(int threshold) {
   const SequenceQuality noValues;
@@ -165,7 +178,7 @@ void AceFile::CalculateBACContigTrims(int threshold) {
       contig.mBACStart = -1;
       contig.mBACEnd = -1;
     } else {
-      FindBACSpan(*this, contig, length, contig.mBACStart, contig.mBACEnd);
+      FindBACSpan(contig, length, contig.mBACStart, contig.mBACEnd);
     }
 
     if (contig.mBACStart == -1 || contig.mBACEnd >= length) {

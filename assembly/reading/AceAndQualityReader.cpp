@@ -9,21 +9,23 @@
 
 #include "AceReading.h"
 #include "InputChecks.h"
-#include "WholeFileEntry.h"
+#include "QualitySteps.h"
+#include "ReaderGuard.h"
+#include "ReadingSteps.h"
 
 namespace {
 
 // Reads first, then contigs, as both entries do.
 void ForceQualitiesAndTrim(AceFile& ace) {
-  ace.CopyBQToQuality();
-  ace.AddFakeQualityValues();
-  ace.CalculateReadTrims(ace.mReadTrimQuality);
+  qualities::CopyBQToQuality(ace, 0, ace.size());
+  qualities::AddFakeQualityValues(ace, 0, ace.size());
+  qualities::CalculateReadTrims(ace, ace.mReadTrimQuality, 0, ace.size());
   ace.CalculateContigTrims(ace.mContigTrimQuality);
 }
 
 // The file's compressed twin NAME.gz when there is one, else NAME.
 std::string PreferGzTwin(const std::string& name) {
-  return AceFile::gzExists(name) ? name + ".gz" : name;
+  return acereading::gzExists(name) ? name + ".gz" : name;
 }
 
 // Whether the directory holds an entry of that name, readable or not.
@@ -37,7 +39,7 @@ bool NamePresent(const std::string& name) {
 // line, which the stream or the reader has reported: the records read
 // until then stay attached.
 bool ReadQualityFile(AceFile& ace, igzstream& input) {
-  ace.GetReadsQuality(input);
+  acereading::GetReadsQuality(ace, input);
   return !inputchecks::EndedInFailure(input);
 }
 
@@ -56,21 +58,21 @@ bool ReadOptionalQualityFile(AceFile& ace, const std::string& name) {
 }  // namespace
 
 void AceFile::ReadAll(const std::string& prefix) {
-  RunWholeFileEntry(*this, "AceFile::ReadAll", [&] {
+  RunReader(*this, "AceFile::ReadAll", [&] {
     const std::string acePath = PreferGzTwin(prefix + ".ace");
     igzstream aceInput;
     if (!acereading::OpenForWholeFileRead(*this, aceInput, acePath) ||
         !acereading::ReadAceText(*this, aceInput, "AceFile::ReadAll: " + acePath))
       return;
     aceInput.close();
-    BuildReadHash();
+    qualities::BuildReadHash(*this);
     if (!ReadOptionalQualityFile(*this, prefix + ".qual")) mConsistent = false;
     ForceQualitiesAndTrim(*this);
   });
 }
 
 void AceFile::ReadAll(const std::string& ace, const std::string& qual) {
-  RunWholeFileEntry(*this, "AceFile::ReadAll", [&] {
+  RunReader(*this, "AceFile::ReadAll", [&] {
     std::cerr << std::endl;
     igzstream aceInput;
     if (!acereading::OpenForWholeFileRead(*this, aceInput, ace)) return;
@@ -80,7 +82,7 @@ void AceFile::ReadAll(const std::string& ace, const std::string& qual) {
     // said why another one ended.
     if (!inputchecks::EndedInFailure(aceInput)) std::cerr << "done." << std::endl;
     aceInput.close();
-    BuildReadHash();
+    qualities::BuildReadHash(*this);
 
     // A quality file that cannot be read leaves the reads their placeholder
     // values, and the assembly inconsistent.

@@ -7,8 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "FileUtils.h"
+#include "ReadingSteps.h"
 
 namespace {
 
@@ -18,11 +20,8 @@ bool IsCandidate(const std::string& name, const std::string& prefix) {
   return name.compare(0, prefix.size(), prefix) == 0;
 }
 
-}  // namespace
-
-bool AceFile::gzExists(const std::string& name) { return FileExists(name + ".gz"); }
-
-bool AceFile::FindNewestAce(std::string& path) {
+// The newest entry's name, or none; `path` is replaced only at the end.
+bool FindNewest(std::string& path) {
   const std::size_t slash = path.rfind('/');
   const std::string directory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   const std::string prefix = path.substr(directory.size());
@@ -42,4 +41,21 @@ bool AceFile::FindNewestAce(std::string& path) {
   if (!found) return false;
   path = directory + newest;
   return path.find(".ace") != std::string::npos;
+}
+
+}  // namespace
+
+bool acereading::gzExists(const std::string& name) { return FileExists(name + ".gz"); }
+
+// Abandoned, the searches find nothing, and `path` stays as it was.
+bool AceFile::gzExists(const std::string& name) {
+  bool exists = false;
+  RunGuarded("AceFile::gzExists", [&] { exists = acereading::gzExists(name); });
+  return exists;
+}
+
+bool AceFile::FindNewestAce(std::string& path) {
+  bool found = false;
+  RunGuarded("AceFile::FindNewestAce", [&] { found = FindNewest(path); });
+  return found;
 }

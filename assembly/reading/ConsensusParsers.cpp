@@ -8,6 +8,8 @@
 #include "IntegerFields.h"
 #include "ParseUtils.h"
 #include "ReadArrays.h"
+#include "ReaderGuard.h"
+#include "ReadingSteps.h"
 
 namespace {
 
@@ -22,14 +24,14 @@ std::size_t FillPadColumns(const Contig& c, std::size_t column, SequenceQuality&
 
 }  // namespace
 
-std::string AceFile::ParseCO(std::istream& is, std::string& line, int& contig) {
-  if (contig < 0 || contig >= size()) {
+std::string acereading::ParseCO(AceFile& ace, std::istream& is, std::string& line, int contig) {
+  if (contig < 0 || contig >= ace.size()) {
     // More contigs than the AS line announced: this one is not stored, and
     // the readers stop here with everything parsed so far kept.
-    std::cerr << "ContigNum=" << contig << " (*this).size=" << size() << std::endl;
+    std::cerr << "ContigNum=" << contig << " (*this).size=" << ace.size() << std::endl;
     return line;
   }
-  Contig& c = (*this)[contig];
+  Contig& c = ace[contig];
   c.clear();
   readarrays::Resize(c, readarrays::kPlacement, 0);
 
@@ -57,9 +59,9 @@ std::string AceFile::ParseCO(std::istream& is, std::string& line, int& contig) {
   return line;
 }
 
-std::string AceFile::ParseBQ(std::istream& is, std::string& line, int& contig) {
-  if (contig < 0 || contig >= size()) return line;  // no such slot
-  Contig& c = (*this)[contig];
+std::string acereading::ParseBQ(AceFile& ace, std::istream& is, std::string& line, int contig) {
+  if (contig < 0 || contig >= ace.size()) return line;  // no such slot
+  Contig& c = ace[contig];
   SequenceQuality& quality = c.mConsensusQuality;
   quality.clear();
   const std::size_t length = c.Sequence::size();
@@ -80,4 +82,12 @@ std::string AceFile::ParseBQ(std::istream& is, std::string& line, int& contig) {
     if (is.eof()) break;
   }
   return line;
+}
+
+std::string AceFile::ParseCO(std::istream& is, std::string& line, int& contig) {
+  return RunParser(*this, "AceFile::ParseCO", acereading::ParseCO, is, line, contig);
+}
+
+std::string AceFile::ParseBQ(std::istream& is, std::string& line, int& contig) {
+  return RunParser(*this, "AceFile::ParseBQ", acereading::ParseBQ, is, line, contig);
 }

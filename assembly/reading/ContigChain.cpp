@@ -5,12 +5,13 @@
 #include "AceReading.h"
 #include "InputChecks.h"
 #include "ReadArrays.h"
+#include "ReadingSteps.h"
 #include "SectionKeys.h"
 
 namespace acereading {
 namespace {
 
-using SectionParser = std::string (AceFile::*)(std::istream&, std::string&, int&);
+using SectionParser = std::string (*)(AceFile&, std::istream&, std::string&, int);
 
 struct Section {
   std::string key;
@@ -23,10 +24,10 @@ struct Section {
 
 const std::vector<Section>& Sections() {
   static const std::vector<Section> sections = {
-      {"BQ", &AceFile::ParseBQ, {"AF", "BS", "RD", "CO"}},
-      {"AF", &AceFile::ParseAF, {"BS", "RD", "CO"}},
-      {"BS", &AceFile::ParseBS, {"RD", "CO"}},
-      {"RD", &AceFile::ParseRD, {"CO"}},
+      {"BQ", ParseBQ, {"AF", "BS", "RD", "CO"}},
+      {"AF", ParseAF, {"BS", "RD", "CO"}},
+      {"BS", ParseBS, {"RD", "CO"}},
+      {"RD", ParseRD, {"CO"}},
   };
   return sections;
 }
@@ -60,7 +61,7 @@ void ParseSections(AceFile& ace, std::istream& is, std::string& line, int contig
 
   for (const Section& section : Sections()) {
     if (FindSectionKey(is, section.key, line, section.laterKeys)) {
-      line = (ace.*section.parse)(is, line, contig);
+      line = section.parse(ace, is, line, contig);
     } else if (!BeginsLaterSection(line, section.key, section.laterKeys)) {
       break;  // the input ended, or the key occurred unusably
     }
@@ -71,10 +72,10 @@ void ParseSections(AceFile& ace, std::istream& is, std::string& line, int contig
 }  // namespace
 
 ContigOutcome ParseContig(AceFile& ace, std::istream& is, std::string& line, int contig) {
-  if (!FindTokenPlusWS(is, "CO", line)) return ContigOutcome::kNoContig;
+  if (!FindSectionKey(is, "CO", line, {})) return ContigOutcome::kNoContig;
   const bool held = HoldSlot(ace, contig);
   // Beyond the announced slots ParseCO reports the record and stores nothing.
-  line = ace.ParseCO(is, line, contig);
+  line = ParseCO(ace, is, line, contig);
   if (!held) return ContigOutcome::kBeyondASCount;
   ParseSections(ace, is, line, contig);
   return ContigOutcome::kStored;

@@ -4,10 +4,12 @@
 #include "CLibraryAdditions.h"
 #include "ParseUtils.h"
 #include "ReadArrays.h"
+#include "ReaderGuard.h"
+#include "ReadingSteps.h"
 
-std::string AceFile::ParseAF(std::istream& is, std::string& line, int& contig) {
-  if (contig < 0 || contig >= size()) return line;  // no such slot
-  Contig& c = (*this)[contig];
+std::string acereading::ParseAF(AceFile& ace, std::istream& is, std::string& line, int contig) {
+  if (contig < 0 || contig >= ace.size()) return line;  // no such slot
+  Contig& c = ace[contig];
   // The i-th AF line belongs to the i-th read; its read name is not used.
   for (std::size_t i = 0;; ++i) {
     int next = 0;
@@ -25,9 +27,9 @@ std::string AceFile::ParseAF(std::istream& is, std::string& line, int& contig) {
   }
 }
 
-std::string AceFile::ParseBS(std::istream& is, std::string& line, int& contig) {
-  if (contig < 0 || contig >= size()) return line;  // no such slot
-  Contig& c = (*this)[contig];
+std::string acereading::ParseBS(AceFile& ace, std::istream& is, std::string& line, int contig) {
+  if (contig < 0 || contig >= ace.size()) return line;  // no such slot
+  Contig& c = ace[contig];
   for (std::size_t i = 0;; ++i) {
     c.mBaseSegments.resize(i + 1);
     BaseSegment& segment = c.mBaseSegments[i];
@@ -42,4 +44,12 @@ std::string AceFile::ParseBS(std::istream& is, std::string& line, int& contig) {
     }
     if (!ContainsWSPadded(line, "BS")) return line;
   }
+}
+
+std::string AceFile::ParseAF(std::istream& is, std::string& line, int& contig) {
+  return RunParser(*this, "AceFile::ParseAF", acereading::ParseAF, is, line, contig);
+}
+
+std::string AceFile::ParseBS(std::istream& is, std::string& line, int& contig) {
+  return RunParser(*this, "AceFile::ParseBS", acereading::ParseBS, is, line, contig);
 }

@@ -16,7 +16,10 @@
 #include "LineEnds.h"
 #include "ParseUtils.h"
 #include "QualityRecordCache.h"
+#include "QualitySteps.h"
 #include "ReadRecordAttaching.h"
+#include "ReaderGuard.h"
+#include "ReadingSteps.h"
 
 namespace {
 
@@ -50,7 +53,7 @@ void TakeHeader(const char* line, SequenceQuality& quality) {
 
 }  // namespace
 
-bool AceFile::GetNextQuality(std::istream& is, SequenceQuality& quality) {
+bool acereading::GetNextQuality(std::istream& is, SequenceQuality& quality) {
   quality.clear();  // keeps the capacity for the next record
   quality.mName.clear();
   quality.mDescription.clear();
@@ -75,11 +78,11 @@ namespace {
 // values is passed over. A reading that stopped at an over-long line is
 // reported as `operation` on the file.
 template <typename Take>
-void ForEachRecordWithValues(AceFile& reader, std::istream& is, const char* operation, Take take) {
+void ForEachRecordWithValues(std::istream& is, const char* operation, Take take) {
   readbuf[0] = '^';
   SequenceQuality record;
   do {
-    if (reader.GetNextQuality(is, record)) take(record);
+    if (acereading::GetNextQuality(is, record)) take(record);
   } while (!is.eof() && !is.fail());
   if (inputchecks::StoppedAtLongLine(is)) {
     const std::string name = inputchecks::InputName(is);
@@ -89,15 +92,32 @@ void ForEachRecordWithValues(AceFile& reader, std::istream& is, const char* oper
 
 }  // namespace
 
-void AceFile::GetReadsQuality(std::istream& is) {
-  SizeReadQualities();
-  ReadRecordAttaching attaching(*this);
+void acereading::GetReadsQuality(AceFile& ace, std::istream& is) {
+  qualities::SizeReadQualities(ace, 0, ace.size());
+  ReadRecordAttaching attaching(ace);
   ForEachRecordWithValues(
-      *this, is, "AceFile::GetReadsQuality",
+      is, "AceFile::GetReadsQuality",
       [&attaching](const SequenceQuality& record) { attaching.Attach(record); });
 }
 
-void CacheReadsQuality(AceFile& ace, std::istream& is, QualityRecordCache& cache) {
-  ForEachRecordWithValues(ace, is, "AceFile::CacheReadsQuality",
+void CacheReadsQuality(std::istream& is, QualityRecordCache& cache) {
+  ForEachRecordWithValues(is, "AceFile::CacheReadsQuality",
                           [&cache](const SequenceQuality& record) { cache.Keep(record); });
+}
+
+// Abandoned, a reader marks the assembly inconsistent; the record is then
+// left empty, and the reads keep the records attached until then.
+bool AceFile::GetNextQuality(std::istream& is, SequenceQuality& quality) {
+  bool filled = false;
+  if (!RunReader(*this, "AceFile::GetNextQuality",
+                 [&] { filled = acereading::GetNextQuality(is, quality); })) {
+    quality.clear();
+    quality.mName.clear();
+    quality.mDescription.clear();
+  }
+  return filled;
+}
+
+void AceFile::GetReadsQuality(std::istream& is) {
+  RunReader(*this, "AceFile::GetReadsQuality", [&] { acereading::GetReadsQuality(*this, is); });
 }

@@ -7,6 +7,8 @@
 #include "InputChecks.h"
 #include "ParseUtils.h"
 #include "ReadArrays.h"
+#include "ReaderGuard.h"
+#include "ReadingSteps.h"
 
 namespace {
 
@@ -30,9 +32,9 @@ std::string Description(const std::string& line) {
 
 }  // namespace
 
-std::string AceFile::ParseRD(std::istream& is, std::string& line, int& contig) {
-  if (contig < 0 || contig >= size()) return line;  // no such slot
-  Contig& c = (*this)[contig];
+std::string acereading::ParseRD(AceFile& ace, std::istream& is, std::string& line, int contig) {
+  if (contig < 0 || contig >= ace.size()) return line;  // no such slot
+  Contig& c = ace[contig];
   std::size_t read = 0;
   // Read `read` has its RD line but not yet its DS line. An RD that follows
   // such a read starts the next read rather than merging into it.
@@ -50,7 +52,7 @@ std::string AceFile::ParseRD(std::istream& is, std::string& line, int& contig) {
     } else if (ContainsWSPadded(line, "DS")) {
       if (awaitingDS) {
         c.mReads[read].mDescription = Description(line);
-        c.RecordTemplateInfo(static_cast<int>(read));
+        RecordTemplateInfo(c, static_cast<int>(read));
         ++read;
         awaitingDS = false;
       } else {
@@ -67,4 +69,8 @@ std::string AceFile::ParseRD(std::istream& is, std::string& line, int& contig) {
       return line;
     }
   }
+}
+
+std::string AceFile::ParseRD(std::istream& is, std::string& line, int& contig) {
+  return RunParser(*this, "AceFile::ParseRD", acereading::ParseRD, is, line, contig);
 }

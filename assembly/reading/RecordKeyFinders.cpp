@@ -3,6 +3,7 @@
 // whitespace or ends the line.
 #include <iostream>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "AsciiClasses.h"
 #include "CLibraryAdditions.h"
@@ -44,9 +45,15 @@ bool BeginsLaterSection(const std::string& line, const std::string& key,
   return false;
 }
 
+// Abandoned, the searches find nothing and leave `line` empty, as at the end
+// of the input.
 bool FindToken(std::istream& is, const std::string& key, std::string& line) {
-  if (line.find(key) != std::string::npos) return true;
-  return ReadUntilKey(is, key, line, {});
+  bool found = false;
+  const bool done = RunGuarded("FindToken", [&] {
+    found = line.find(key) != std::string::npos || ReadUntilKey(is, key, line, {});
+  });
+  if (!done) line.clear();
+  return found;
 }
 
 bool FindSectionKey(std::istream& is, const std::string& key, std::string& line,
@@ -63,5 +70,8 @@ bool FindSectionKey(std::istream& is, const std::string& key, std::string& line,
 }
 
 bool FindTokenPlusWS(std::istream& is, const std::string& key, std::string& line) {
-  return FindSectionKey(is, key, line, {});
+  bool found = false;
+  if (!RunGuarded("FindTokenPlusWS", [&] { found = FindSectionKey(is, key, line, {}); }))
+    line.clear();
+  return found;
 }

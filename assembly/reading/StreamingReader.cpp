@@ -8,6 +8,8 @@
 
 #include "AceReading.h"
 #include "InputChecks.h"
+#include "ReaderGuard.h"
+#include "ReadingSteps.h"
 
 namespace {
 
@@ -75,7 +77,7 @@ Batch ReadBatch(AceFile& ace) {
 
 }  // namespace
 
-int AceFile::Open(std::string path) {
+int AceFile::OpenStream(const std::string& path) {
   if (mStreaming.opened) {
     std::cerr << "AceFile::Open: " << path << " not opened: this AceFile has already opened a file."
               << std::endl;
@@ -109,21 +111,55 @@ int AceFile::Open(std::string path) {
   return mNumReads;
 }
 
-int AceFile::ReadContigBatch() {
+int AceFile::ReadStreamBatch() {
   if (!mStreaming.opened || mStreaming.ended) return -1;
+  const Batch batch = ReadBatch(*this);
+  mStreaming.ended = batch.readingEnded;
+  return batch.result;
+}
+
+int acereading::StreamingReader::Open(AceFile& ace, const std::string& path) {
   try {
-    const Batch batch = ReadBatch(*this);
-    mStreaming.ended = batch.readingEnded;
-    return batch.result;
+    return ace.OpenStream(path);
   } catch (...) {
-    // Out of memory, say, in the middle of a contig: reading on from there
-    // would take the rest of that contig for a new one.
-    mStreaming.ended = true;
+    // Out of memory, say, before the slots were built: no batch may read on.
+    ace.mStreaming.ended = true;
+    ace.mConsistent = false;
+    if (ace.mStream.rdbuf()->is_open()) ace.mStream.close();
     throw;
   }
 }
 
+int acereading::StreamingReader::ReadContigBatch(AceFile& ace) {
+  try {
+    return ace.ReadStreamBatch();
+  } catch (...) {
+    // Out of memory, say, in the middle of a contig: reading on from there
+    // would take the rest of that contig for a new one.
+    ace.mStreaming.ended = true;
+    ace.mConsistent = false;
+    throw;
+  }
+}
+
+int AceFile::Open(std::string path) {
+  int result = -1;
+  RunReader(*this, "AceFile::Open",
+            [&] { result = acereading::StreamingReader::Open(*this, path); });
+  return result;
+}
+
+int AceFile::ReadContigBatch() {
+  int result = -1;
+  RunReader(*this, "AceFile::ReadContigBatch",
+            [&] { result = acereading::StreamingReader::ReadContigBatch(*this); });
+  return result;
+}
+
+// Closing throws only for a caller that asked mStream for exceptions.
 void AceFile::Close() {
-  if (mStream.rdbuf()->is_open()) mStream.close();
+  RunGuarded("AceFile::Close", [this] {
+    if (mStream.rdbuf()->is_open()) mStream.close();
+  });
   mStreaming.ended = true;
 }

@@ -4,8 +4,10 @@
 #include <string_view>
 #include <utility>
 
+#include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "ParseUtils.h"
+#include "ReadingSteps.h"
 
 namespace {
 
@@ -21,15 +23,21 @@ std::optional<std::string_view> ItemWord(const std::string& text, std::string_vi
 
 }  // namespace
 
-void Contig::RecordTemplateInfo(int read) {
-  if (read < 0 || static_cast<std::size_t>(read) >= mReads.size()) return;
-  const Sequence& r = mReads[read];
+// The template pair comes last: a call abandoned before it leaves no pair
+// whose read lacks its template name.
+void acereading::RecordTemplateInfo(Contig& contig, int read) {
+  if (read < 0 || static_cast<std::size_t>(read) >= contig.mReads.size()) return;
+  const Sequence& r = contig.mReads[read];
   const std::optional<std::string_view> templ = ItemWord(r.mDescription, "TEMPLATE:");
   if (!templ || templ->empty()) return;
   std::string name(*templ);
   const std::optional<std::string_view> given = ItemWord(r.mDescription, "DIRECTION:");
   const int direction = given && given->find("fwd") == std::string_view::npos ? 1 : 0;
-  mTemplateReads.insert(name, read);
-  mReadTemplate[r.mName] = std::move(name);
-  mReadDirection[read] = direction;
+  const std::string& recorded = contig.mReadTemplate[r.mName] = std::move(name);
+  contig.mReadDirection[read] = direction;
+  contig.mTemplateReads.insert(recorded, read);
+}
+
+void Contig::RecordTemplateInfo(int read) {
+  RunGuarded("RecordTemplateInfo", [&] { acereading::RecordTemplateInfo(*this, read); });
 }

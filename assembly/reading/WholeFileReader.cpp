@@ -8,7 +8,8 @@
 #include "AceReading.h"
 #include "AssemblyStatistics.h"
 #include "InputChecks.h"
-#include "WholeFileEntry.h"
+#include "QualitySteps.h"
+#include "ReaderGuard.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ bool LoadIndexed(AceFile& ace, const std::string& path) {
       !acereading::ReadAceText(ace, input, "AceFile::Read: " + path))
     return false;
   input.close();
-  ace.BuildReadHash();
-  ace.CopyBQToQuality();
+  qualities::BuildReadHash(ace);
+  qualities::CopyBQToQuality(ace, 0, ace.size());
   return true;
 }
 
@@ -108,39 +109,38 @@ bool acereading::ReadAceText(AceFile& ace, std::istream& is, const std::string& 
 }
 
 void AceFile::Read(std::istream& is) {
-  RunWholeFileEntry(*this, "AceFile::Read",
-                    [&] { acereading::ReadAceText(*this, is, "AceFile::Read"); });
+  RunReader(*this, "AceFile::Read", [&] { acereading::ReadAceText(*this, is, "AceFile::Read"); });
 }
 
 void AceFile::Read(const std::string& path) {
-  RunWholeFileEntry(*this, "AceFile::Read", [&] {
+  RunReader(*this, "AceFile::Read", [&] {
     if (!LoadIndexed(*this, path)) return;
-    AddFakeQualityValues();
+    qualities::AddFakeQualityValues(*this, 0, size());
     CalculateContigTrims(mContigTrimQuality);
-    CalculateReadTrims(mReadTrimQuality);
+    qualities::CalculateReadTrims(*this, mReadTrimQuality, 0, size());
     assemblystatistics::ComputeAll(*this);
   });
 }
 
 void AceFile::Read(const std::string& path, SequenceQualityVector& quals) {
-  RunWholeFileEntry(*this, "AceFile::Read", [&] {
+  RunReader(*this, "AceFile::Read", [&] {
     if (!LoadIndexed(*this, path)) return;
     // No forcing here: a read record that `quals` leaves short or empty
     // reaches the read trims as it is.
-    AddReadsQuality(quals);
+    qualities::AddReadsQuality(*this, quals);
     std::cout << "CalculateContigTrims..." << std::flush;
     CalculateContigTrims(mContigTrimQuality);
     std::cout << "done." << std::endl;
     std::cout << "CalculateReadTrims..." << std::flush;
-    CalculateReadTrims(mReadTrimQuality);
+    qualities::CalculateReadTrims(*this, mReadTrimQuality, 0, size());
     std::cout << "done." << std::endl;
     assemblystatistics::ComputeAll(*this);
   });
 }
 
 void AceFile::CleanInitFromContigs() {
-  RunWholeFileEntry(*this, "AceFile::CleanInitFromContigs", [&] {
-    BuildReadHash();
+  RunReader(*this, "AceFile::CleanInitFromContigs", [&] {
+    qualities::BuildReadHash(*this);
     assemblystatistics::ComputeAll(*this);
   });
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -36,6 +37,31 @@ class StreamCapture {
  private:
   std::ostringstream mText;  // declared first: it outlives the redirect
   StreamRedirect mRedirect;
+};
+
+// While it lives, what is written to `stream` goes into a buffer of `bytes`
+// made beforehand, so that writing allocates nothing: for tests that make
+// one chosen allocation of an operation fail. Text beyond the buffer is
+// dropped.
+class QuietCapture : public std::streambuf {
+ public:
+  explicit QuietCapture(std::ostream& stream, std::size_t bytes = std::size_t{1} << 20)
+      : mStream(stream), mBuffer(bytes), mSaved(stream.rdbuf(this)) {
+    setp(mBuffer.data(), mBuffer.data() + mBuffer.size());
+  }
+  ~QuietCapture() override {
+    mStream.rdbuf(mSaved);
+    mStream.clear();
+  }
+  QuietCapture(const QuietCapture&) = delete;
+  QuietCapture& operator=(const QuietCapture&) = delete;
+
+  std::string Text() const { return std::string(pbase(), pptr()); }
+
+ private:
+  std::ostream& mStream;
+  std::vector<char> mBuffer;
+  std::streambuf* mSaved;
 };
 
 // Accepts every character and keeps none.

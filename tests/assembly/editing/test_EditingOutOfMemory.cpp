@@ -30,31 +30,8 @@ using std::string;
 using std::vector;
 using testsupport::FailingAllocation;
 using testsupport::HandRead;
+using testsupport::QuietCapture;
 using testsupport::ReadOn;
-
-// Collects what is written to a stream in a buffer made beforehand, so that
-// writing allocates nothing that could take the failing allocation.
-class QuietCapture : public std::streambuf {
- public:
-  explicit QuietCapture(std::ostream& stream)
-      : mStream(stream), mBuffer(kSize), mSaved(stream.rdbuf(this)) {
-    setp(mBuffer.data(), mBuffer.data() + mBuffer.size());
-  }
-  ~QuietCapture() override {
-    mStream.rdbuf(mSaved);
-    mStream.clear();
-  }
-  QuietCapture(const QuietCapture&) = delete;
-  QuietCapture& operator=(const QuietCapture&) = delete;
-
-  string Text() const { return string(pbase(), pptr()); }
-
- private:
-  static constexpr std::size_t kSize = 1 << 20;
-  std::ostream& mStream;
-  vector<char> mBuffer;
-  std::streambuf* mSaved;
-};
 
 std::size_t Count(const string& text, const string& part) {
   std::size_t n = 0;
