@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "AbandonedOperation.h"
 #include "JavaStrings.h"
@@ -21,16 +22,23 @@ Ace* FromHandle(jlong handle) { return reinterpret_cast<Ace*>(static_cast<std::i
 jlong ToHandle(Ace* ace) { return static_cast<jlong>(reinterpret_cast<std::intptr_t>(ace)); }
 
 // Runs one Ace operation for the export `exportName` (its Java method name)
-// under the library's guard. The handle 0 gives `none`; so does any
-// exception, after its report: nothing may unwind into the Java virtual
+// under the library's guard. The handle 0 gives `none`; an exception, after
+// its report, gives `abandoned`: nothing may unwind into the Java virtual
 // machine.
 template <typename Result, typename Operation>
-Result Forward(const char* exportName, jlong handle, Result none, Operation&& operation) noexcept {
+Result Forward(const char* exportName, jlong handle, Result none, Result abandoned,
+               Operation&& operation) noexcept {
   Ace* const ace = FromHandle(handle);
-  Result result = none;
-  if (ace != nullptr)
-    RunGuarded(exportName, [&] { result = static_cast<Result>(operation(*ace)); });
+  if (ace == nullptr) return none;
+  Result result = abandoned;
+  RunGuarded(exportName, [&] { result = static_cast<Result>(operation(*ace)); });
   return result;
+}
+
+// The same where an abandoned operation gives the none result too.
+template <typename Result, typename Operation>
+Result Forward(const char* exportName, jlong handle, Result none, Operation&& operation) noexcept {
+  return Forward(exportName, handle, none, none, std::forward<Operation>(operation));
 }
 
 template <typename Operation>
@@ -106,7 +114,9 @@ JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1ContigNum(JNIEnv*, jclass, jlong handle)
 }
 
 JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1Open(JNIEnv* env, jclass, jlong handle, jstring path) {
-  return Forward("Ace_Open", handle, jint{0}, [&](Ace& ace) {
+  // The handle 0 and a string without characters give 0, as they always
+  // have; an open abandoned on the way opened nothing, as -1 says.
+  return Forward("Ace_Open", handle, jint{0}, jint{-1}, [&](Ace& ace) {
     return WithPath(
         env, path,
         [](const std::string& shown) {

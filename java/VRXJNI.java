@@ -9,6 +9,14 @@
  * methods, '#' from {@code Ace_GetAlignedCharacter}, null from the string
  * methods, nothing from the void ones). A null path gives 0.
  *
+ * {@code Ace_Open} returns the read count of the file's AS line, or -1 when
+ * there is no assembly to read: the file cannot be opened, it is not an ACE
+ * file (its first line is not an AS line), its AS line announces more
+ * contigs than can be held, this Ace has opened a file before, or the open
+ * ran out of memory.
+ * A native operation that runs out of memory writes one line on standard
+ * error naming the method and gives -1 (or its "none" result).
+ *
  * Calling order: new_Ace; Ace_Open; Ace_ReadContigBatch until it returns -1,
  * with the per-contig methods for the contigs read so far after each batch;
  * Ace_GetReadQuality before Ace_ComputeHQDescrepency and

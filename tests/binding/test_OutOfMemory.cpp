@@ -92,6 +92,36 @@ TEST(OutOfMemory, AnExportSaysWhichOperationItAbandoned) {
   }
 }
 
+// An open that fails at any of its allocations opened nothing: -1, never the
+// 0 of a file that announces no reads.
+TEST(OutOfMemory, AnAbandonedOpenGivesMinusOne) {
+  FakeJni jni;
+  const std::string path = testsupport::WriteFile("small.ace", "AS 1 0\n\nCO c1 4 0 0 U\nACGT\n");
+  bool completed = false;
+  int abandoned = 0;
+  for (long n = 0; !completed; ++n) {
+    const jlong handle = Java_VRXJNI_new_1Ace(jni.env(), nullptr);
+    const jstring argument = jni.Argument(path);
+    StreamCapture err(std::cerr);
+    jint result = 0;
+    bool failed = false;
+    {
+      testsupport::FailingAllocation failing(n);
+      result = Java_VRXJNI_Ace_1Open(jni.env(), nullptr, handle, argument);
+      failed = failing.Failed();
+    }
+    Java_VRXJNI_delete_1Ace(jni.env(), nullptr, handle);
+    completed = !failed;
+    EXPECT_EQ(result, failed ? -1 : 0) << "allocation " << n << ": " << err.Text();
+    // Either the open was abandoned, or the reader refused the slots itself.
+    if (failed) {
+      EXPECT_FALSE(err.Text().empty()) << "allocation " << n;
+    }
+    if (err.Text().find(Abandoned("Ace_Open")) != std::string::npos) ++abandoned;
+  }
+  EXPECT_GT(abandoned, 0);
+}
+
 TEST(OutOfMemory, ABatchAbandonedMidContigEndsTheReading) {
   Fixture f;
   StreamCapture err(std::cerr);
