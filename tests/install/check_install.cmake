@@ -5,22 +5,12 @@
 #         -DACE=... -P check_install.cmake
 #
 # The program's output is printed, for the test's pass expression.
-foreach(variable BUILD_DIR WORK_DIR GENERATOR EXAMPLE_SOURCE ACE)
-  if(NOT DEFINED ${variable})
-    message(FATAL_ERROR "${variable} is not set")
-  endif()
-endforeach()
-
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${ARGN}\nfailed (${result}):\n${out}\n${err}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/InstallSteps.cmake)
+require_variables(BUILD_DIR WORK_DIR GENERATOR EXAMPLE_SOURCE ACE)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
-run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+install_fresh(${BUILD_DIR} ${prefix})
 # The link name is a symbolic link to the versioned library.
 file(GLOB_RECURSE link_name ${prefix}/libOrbisk.so)
 if(NOT link_name OR NOT IS_SYMLINK "${link_name}")

@@ -3,9 +3,9 @@
 # the test's pass expression.
 #
 #   cmake -DPROGRAM=... -DARGUMENTS=a;b -P expect_failure.cmake
-if(NOT DEFINED PROGRAM)
-  message(FATAL_ERROR "PROGRAM is not set")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/InstallSteps.cmake)
+require_variables(PROGRAM)
+
 execute_process(COMMAND ${PROGRAM} ${ARGUMENTS}
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")

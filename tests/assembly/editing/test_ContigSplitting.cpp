@@ -325,32 +325,30 @@ TEST(SplitContig, WithNothingToMoveOnlyRenames) {
   EXPECT_EQ(all.mReads.size(), 4u);
 }
 
-TEST(SplitContig, OneContigAsBothPiecesIsRefused) {
-  Contig c = ThirtyColumns();
-  c.mName = "c7";
-  const Contig before = c;
-  Contig piece;
-  StreamCapture out(std::cout);
-  StreamCapture err(std::cerr);
-  c.SplitContig(10, 17, piece, piece);
-  EXPECT_EQ(err.Text(), "ERROR: SplitContig: the middle and right pieces of c7 are one contig.\n");
-  EXPECT_EQ(out.Text(), "");
-  EXPECT_EQ(testsupport::FirstDifference(c, before), "");
-  EXPECT_EQ(testsupport::FirstDifference(piece, Contig()), "");
-}
-
-// The contig itself as a piece: the line names the operation called.
-TEST(SplitContig, TheContigAsItsOwnPieceIsRefused) {
-  Contig c = ThirtyColumns();
-  c.mName = "c7";
-  const Contig before = c;
-  Contig piece;
-  StreamCapture out(std::cout);
-  StreamCapture err(std::cerr);
-  c.SplitContig(10, 17, c, piece);
-  EXPECT_EQ(err.Text(), "ERROR: SplitContig: c7 cannot take its own reads as the new contig.\n");
-  EXPECT_EQ(out.Text(), "");
-  EXPECT_EQ(testsupport::FirstDifference(c, before), "");
+// One contig as both pieces, or the contig itself as a piece: refused with
+// one line naming the operation called, and nothing changes.
+TEST(SplitContig, PiecesThatCannotTakeTheReadsAreRefused) {
+  struct Case {
+    bool itselfAsMiddle;  // else one contig as both pieces
+    std::string message;
+  };
+  const std::vector<Case> cases{
+      {false, "ERROR: SplitContig: the middle and right pieces of c7 are one contig.\n"},
+      {true, "ERROR: SplitContig: c7 cannot take its own reads as the new contig.\n"},
+  };
+  for (const Case& k : cases) {
+    Contig c = ThirtyColumns();
+    c.mName = "c7";
+    const Contig before = c;
+    Contig piece;
+    StreamCapture out(std::cout);
+    StreamCapture err(std::cerr);
+    c.SplitContig(10, 17, k.itselfAsMiddle ? c : piece, piece);
+    EXPECT_EQ(err.Text(), k.message);
+    EXPECT_EQ(out.Text(), "");
+    EXPECT_EQ(testsupport::FirstDifference(c, before), "");
+    EXPECT_EQ(testsupport::FirstDifference(piece, Contig()), "");
+  }
 }
 
 // Reads picked by column move by their own columns, whatever their names:
