@@ -182,9 +182,10 @@ class Contig : public Sequence {
   // or not at all, after "ERROR: After ChooseBestTemplatePair, there are not
   // 2 reads." on standard output. mTemplateInfo changes only when passed.
   void GetTemplateInfo(std::vector<TemplateInfo>& templates);
-  // `reads` becomes {U read, C read}: the C read that starts furthest right,
-  // with the U read that leaves the widest gap before it (gap: C start - 1 -
-  // (U start + U length)); empty, with gap 0, when there is no such pair.
+  // `reads` becomes {U read, C read}: the first read not flagged 'U' among
+  // those that start furthest right, with the U read that leaves the widest
+  // gap before it (gap: C start - 1 - (U start + U length)); empty, with gap
+  // 0, when there is no such pair or every gap is -9999 or less.
   void ChooseBestTemplatePair(std::vector<int>& reads, int& gap);
   // Rebuilds mReadIdxMap and the three template maps from the reads and
   // their DS text (not mTemplateInfo).
