@@ -16,6 +16,9 @@ class QualityRecordCache;
 // Get operation; each array keeps its contents until the next Compute call
 // that fills or empties it. Contig indexes run from 0 to size() - 1; other
 // indexes are answered with the "none" result of each operation.
+// Unlike the operations of AceFile and Contig, these run unguarded: out of
+// memory they throw std::bad_alloc (the JNI exports catch it); an Open or
+// ReadContigBatch that throws has ended the reading.
 class Ace {
  public:
   Ace();
@@ -40,14 +43,19 @@ class Ace {
   std::vector<int> mHQDescrepency;
 
   // Reading the assembly.
+  // The contigs the AS line announced (or the slots held, when more), from
+  // Open on: a slot no batch has filled yet answers as an empty contig.
   int size() const;
   int ContigNum() const;
   // The AS read count; -1 when the file cannot be opened, is not an ACE
   // file (its first line is not an AS line), or this Ace has already opened
   // one (an Ace reads one file in its life; a file refused as not ACE does
-  // not count as it).
+  // not count as it); -1 too, ending the reading, for an AS contig count
+  // too large to hold. Each refusal says why on standard error.
   int Open(const char* path);
-  // The read count of the batch when it exceeds 249, -1 at the end of the file.
+  // The read count of the batch when it exceeds 249, -1 at the end of the
+  // file: the contigs of that last batch are stored all the same. -1 also
+  // before Open and after the end or Close.
   int ReadContigBatch();
   void Close();
 
@@ -59,11 +67,23 @@ class Ace {
   // Read qualities and the characters of reads under a column.
   // The number of read records that this call filled, -1 when the file
   // cannot be opened (the later steps still run, so the arrays stay usable).
+  // Each call serves the contigs read since the previous one (every contig
+  // when no file was opened), whose records are then final: call it after
+  // each batch, or once at the end. It forces the records to fit and
+  // computes read trims at threshold 1. "Unable to open PATH" and "Reading
+  // PATH...done." go to standard error.
   int GetReadQuality(const char* path);
+  // Contig::GetAlignedCharacter of contig c; '#' for a bad c.
   char GetAlignedCharacter(int c, int read, int column) const;
+  // Contig::GetAlignedCharacters of contig c; empty for a bad c.
   std::string GetAlignedCharacters(int c, int from, int to, int column) const;
 
-  // Per-column arrays of contig c.
+  // Per-column arrays of contig c. A bad c leaves the first five as they
+  // were, and so does ComputeTemplateCoverage for a contig without columns;
+  // ComputeHQDescrepency and ComputeQuality empty their array first, which
+  // stays empty for a bad c and for reads without quality records (see
+  // Contig::GetHQDescrepency). ComputeQuality copies the BQ values, fewer
+  // where the BQ record stops short of the columns.
   void ComputeCoverage(int c);
   void ComputeHQDescrepency(int c);
   void ComputeWGSBACCoverage(int c);
@@ -84,7 +104,11 @@ class Ace {
 
   // Bad templates of contig c, from the template records that the last
   // ComputeBadTemplateCoverage or ComputeTemplateSpan of c stored; each is
-  // also listed on standard output.
+  // also listed on standard output, one line of TAB-separated c, then name,
+  // flag, align start and length of read 1 and of read 2. A read's start and
+  // end run in its own direction: a 'U' read from its align start to its
+  // last column (1-based), any other read from its last column back to its
+  // align start. A bad c leaves no bad template.
   void ComputeBadTemplateEndPoints(int c);
   int GetNumBadTemplates() const;
   int GetRStart1(int i) const;

@@ -3,6 +3,13 @@
 // the result. Java holds an Ace as an opaque long handle; 0 stands for no
 // object, and every export given 0 returns its "none" result at once. No C++
 // exception reaches Java, and strings reach it as valid modified UTF-8.
+// "None" is -1 for an int result, null for a string and '#' for a character,
+// except that Ace_Open gives 0 for the handle 0, and Ace_Open and
+// Ace_GetReadQuality give 0 for a null path. A path that names no file (an
+// unpaired surrogate, a NUL) fails as an unopenable one does: "Unable to
+// open ..." on standard error, and -1. An operation abandoned (out of memory)
+// says so on standard error ("ERROR: Ace_NAME: ...") and gives its none
+// result (Ace_Open: -1).
 #pragma once
 
 #include <jni.h>

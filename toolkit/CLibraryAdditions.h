@@ -36,7 +36,8 @@ std::string ftoa(float x);
 std::string ftostring(float x);
 
 // `x` widened to double and formatted with a printf format holding one
-// floating-point conversion; the text is cut to 65,535 characters.
+// floating-point conversion; the text is cut to 65,535 characters, and is
+// empty when the format gives none.
 std::string ftoa(float x, std::string format);
 
 // Decimal value of the leading number of `s` (leading white space skipped,
@@ -44,7 +45,7 @@ std::string ftoa(float x, std::string format);
 int atoi(const std::string& s);
 
 // printf-style formatting into `out`, bounded by `size` characters including
-// the terminator (so at most size - 1 characters of text). A size below 1
-// clears `out`.
+// the terminator (so at most size - 1 characters of text). A size below 1,
+// a null format or a failed formatting clears `out`.
 void sprintf(int size, std::string& out, const char* format, ...)
     __attribute__((format(printf, 3, 4)));

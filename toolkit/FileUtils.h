@@ -21,7 +21,7 @@ int FileSize(const std::string& name);
 // be read, the file is empty or not a regular file (a FIFO is never opened).
 std::uint64_t MostTextBytes(const std::string& name);
 
-// True when the file can be opened for reading.
+// True when the file can be opened for reading (a directory can).
 bool FileExists(const std::string& name);
 
 // Open `name` on the caller's stream (for reading, or for writing from an
@@ -52,7 +52,8 @@ std::string GetFileSuffix(const std::string& name);
 // files/FileLists.cpp: file-of-filenames lists, one file name per line.
 
 // Appends the names listed one per line in the list file, with every blank,
-// TAB and LF removed and empty results skipped.
+// TAB and LF removed and empty results skipped. A list that cannot be opened
+// adds nothing, after "ERROR: Could not open NAME" on standard output.
 void ReadFOF(const std::string& fofName, std::vector<std::string>& names);
 void ReadFOF(const char* fofName, std::vector<std::string>& names);
 
@@ -64,8 +65,10 @@ void WriteFOF(const std::string& fofName, const std::vector<std::string>& names)
 class ivrxstream : public igzstream {
  public:
   using igzstream::open;
-  // Opens the first readable file of: the name, the name without its last
-  // ".gz", the name + ".gz". True when one was found and opened.
+  // Opens the name when it is readable; else, for a name holding ".gz", the
+  // name cut before its last ".gz" (after "FileRoot=ROOT" on standard
+  // output), for any other name the name + ".gz". True when one was found
+  // and opened; false too when the stream already has a file open.
   bool open(std::string name);
 
  private:

@@ -47,7 +47,8 @@ long NextLong(const std::string& s, int& pos);
 // Locates the next decimal number: digits, an optional '.' and digits, an
 // optional exponent. 0 when found, -1 when not.
 int FindNextDouble(const std::string& s, int start, int& first, int& last);
-// Value of the next decimal number, with a directly preceding '-' as sign.
+// Value of the next decimal number, with a directly preceding '-' as sign;
+// 0 and next -1 when there is none.
 double GetNextDouble(const std::string& s, int start, int& next);
 double NextDouble(const std::string& s, int& pos);
 float NextFloat(const std::string& s, int& pos);
@@ -65,10 +66,12 @@ void GetIntsFromLine(char* line, std::vector<int>& out);
 void GetIntsFromLine(std::string line, std::vector<int>& out);
 
 // text/ContentChecks.cpp: tests on the content of a string or a character.
+// A null text counts as the empty one, which every string contains.
 bool Contains(const std::string& s, const char* text);
 bool Contains(const std::string& s, const std::string& text);
 bool ContainsOnlyWS(const std::string& s);
-// No character other than a digit at positions start..end.
+// No character other than a digit at positions start..end; true when start
+// lies outside `s`, and for any negative end.
 bool ContainsOnlyDigits(const std::string& s, int start, int end);
 // One of A, C, G, T, N, X in either case.
 bool IsBase(char c);
@@ -82,13 +85,15 @@ void StripWhiteSpace(std::string& s);
 // case changes.
 
 // Replaces `out` by the fields of `s` between occurrences of `delimiter`;
-// a string without the delimiter has no fields.
+// a string without the delimiter has no fields, and an empty delimiter
+// gives two: the empty text and `s`.
 void Split(const std::string& s, std::vector<std::string>& out, std::string delimiter);
 // Field `n` (1-based) of `s` split on `delimiter` (the last field runs to
 // the end). n = 0 gives the whole of `s`. False, with `out` empty, for n < 0
 // or when `s` has fewer than n - 1 delimiters.
 bool CutString(const std::string& s, std::string& out, int n, char delimiter);
 bool Cut(const std::string& s, std::string& out, int n, char delimiter);
+// A null text counts as the empty one.
 bool StartsWith(const std::string& s, const char* text);
 bool StartsWith(const std::string& s, const std::string& text);
 
@@ -97,10 +102,12 @@ bool StartsWith(const std::string& s, const std::string& text);
 // result is 0 and `first` is -1: test `first`, not the result.
 int FindNextOf(const std::vector<std::string>& keys, const std::string& s, int start, int& first,
                int& last);
-// The earliest key at or after `start` as text, `next` just after it.
+// The earliest key at or after `start` as text, `next` just after it; false,
+// with next -1 and `keyword` as it was, when none occurs.
 bool GetNextKeyword(const std::vector<std::string>& keys, const std::string& s, int start,
                     int& next, std::string& keyword);
-// The text of `s` after the first occurrence of `key`, or empty.
+// The text of `s` after the first occurrence of `key`, or empty (also for a
+// null or empty key).
 void GetRemainderAfter(const char* key, const std::string& s, std::string& out);
 
 void ToLowerCase(std::string& s);

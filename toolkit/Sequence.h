@@ -18,27 +18,45 @@ class Sequence : public std::vector<char> {
   std::string mDescription;
   std::string mName;
 
-  // sequence/SequencePositionMaps.cpp: position maps.
+  // sequence/SequencePositionMaps.cpp: position maps. Padded2Depadded
+  // rebuilds its map only when the map's size differs from the sequence's,
+  // Depadded2Padded only when its map is empty: after an edit, call the two
+  // Compute forms. Positions outside the maps extrapolate one for one (p < 0
+  // gives p + 1, d <= 0 gives d - 1), held to the int range.
   void ComputePadded2Depadded();
   void ComputeDepadded2Padded();
   int Padded2Depadded(int p);
   int Depadded2Padded(int d);
 
   // sequence/SequenceBuilding.cpp: building and joining bases.
+  // Strips the whitespace from the caller's `s`, then appends it: the bases
+  // held stay.
   void InitFromString(std::string& s);
+  // Replaces the bases.
   void InitFromCString(const char* s);
   void InitFromCString(char* s);
   void ConcatenateCString(const char* s);
   void ConcatenateString(const std::string& s);
   void ConcatenateNonWhiteSpace(const std::string& s);
+  // Appends all of `s`, with a NUL for every character but A, C, G, T in
+  // either case.
   void ConcatenateStringSafe(const std::string& s);
   void Concatenate(const Sequence& other);
+  // Positions start..end, clipped to the bases, into `out` (this name, this
+  // description + "[start,end]" of the clipped range); `out` is emptied,
+  // name and description kept, when end < 0 or the range is empty.
   void GetSubSequence(Sequence& out, long start, long end) const;
 
-  // sequence/SequenceBaseChecks.cpp: base tests.
+  // sequence/SequenceBaseChecks.cpp: base tests. IsBase: A, C, G, T in
+  // either case; IsBaseNX adds N and X. ComplementBase passes any other
+  // character unchanged. The range forms clip start..start+count-1 to the
+  // bases.
   static bool IsBase(char c);
   static bool IsBaseNX(char c);
   static char ComplementBase(char c);
+  // A bit test (0x20 and 0x08 clear), not a letter test: upper-case A, C, G
+  // and T pass, and so do some other characters (B, D, E, @); lower case, N,
+  // X and pads fail. True for an empty sequence or range.
   bool OnlyUpperCaseBases() const;
   bool OnlyUpperCaseBases(int start, int count) const;
   bool ContainsOnlyBasesSafe() const;
@@ -51,20 +69,36 @@ class Sequence : public std::vector<char> {
   void Complement();
   void Reverse();
   void ReverseComplement();
+  // Every character but A, C, G, T (either case) becomes 'n', pads included.
   void Nify();
+  // Masks positions 0..left and right..end with 'X'; a negative bound, or a
+  // right bound past the end, masks nothing on its side.
   void Trim(long left, long right);
+  // Lower-cases the sequence, then counts its c/g bases and "cg" pairs.
   void ComputeGCStats(int& length, int& gc, int& cpg);
 
   // sequence/SequenceSearch.cpp: searches.
+  // Position of the first occurrence; -1 when there is none or the sequence
+  // is empty.
   int Find(const char* first, const char* last) const;
   int Find(const Sequence& pattern) const;
+  // Lower-cases this sequence, then finds the tag, else its reverse
+  // complement (reverse true): the position of the match's last base; -1,
+  // `reverse` unchanged, when neither occurs.
   long FindEndOf(Sequence tag, bool& reverse);
+  // Lower-cases both, then finds the tag's stretch a..b-1: forward, `pos` is
+  // the position after the match and `reverse` false; else `pos` is where
+  // its reverse complement starts, or -1, and `reverse` true. With a or b
+  // past the tag's length only `reverse` is set (false).
   void FindEndOfTag(Sequence& tag, int a, int b, long& pos, bool& reverse);
 
   // sequence/SequenceOutput.cpp: output.
+  // "NAME DESCRIPTION" on one line, then PrintSeq: the bases and a line end.
   void Print(std::ostream& os) const;
   void PrintSeq(std::ostream& os) const;
+  // Appends the bases.
   void CopyToString(std::string& s) const;
+  // The bases and a NUL: `dst` needs size() + 1 characters.
   void CopyToCString(char* dst) const;
 };
 
@@ -77,12 +111,18 @@ class SequenceQuality : public std::vector<int> {
 
   void Concatenate(const SequenceQuality& other);
   void Reverse();
+  // ">NAME DESCRIPTION", then the values, 51 on the first line and 50 on
+  // each later one; Print() writes to standard output.
   void Print(std::ostream& os) const;
   void Print() const;
+  // Values of 20 or more: their count; the first at or after `start`
+  // (size() - 1 on a miss or a negative start); the last at or before
+  // `start` (0 on a miss or a negative start).
   int CountPhred20() const;
   int FindPhred20(long start) const;
   int RFindPhred20(long start) const;
   int RFindPhred20() const;
+  // Sets positions 0..left and right..end to 0, as Sequence::Trim masks.
   void Trim(long left, long right);
 };
 
@@ -90,14 +130,24 @@ class SequenceQuality : public std::vector<int> {
 // with their size statistics.
 class SequenceVector : public std::vector<Sequence> {
  public:
+  // Appends an empty sequence described "Empty".
   void GrowVec();
   void AddSequence(const Sequence& s);
+  // GetSubSequence, described with the range as asked, not as clipped.
   void AddSubSequence(const Sequence& s, long start, long end);
   int TotalBases() const;
   int MaxSize() const;
+  // Appends the lengths, then sorts the whole list longest first.
   void GetSortedSizes(std::vector<int>& sizes) const;
+  // The first length, longest first, at which the running sum reaches half
+  // of TotalBases(); 0 when none does.
   int N50() const;
+  // Mean and sample variance of the lengths: NaN and 0 without sequences,
+  // a variance of NaN for one.
   void SizeStats(float& mean, float& variance) const;
+  // Sequence::FindEndOf on each in turn (lower-casing them) until one finds
+  // the tag: `index` is its index; without a match `pos` is -1 and `index`
+  // the last index (-1 without sequences).
   void FindEndOf(const Sequence& tag, int& index, long& pos, bool& reverse);
   void Print(std::ostream& os) const;
 };
@@ -107,6 +157,7 @@ class SequenceQualityVector : public std::vector<SequenceQuality> {
   void GrowVec();
   void AddQuality(const SequenceQuality& q);
   void Print(std::ostream& os) const;
+  // CountPhred20 summed, and its mean and variance as SizeStats gives them.
   int Phred20Total() const;
   void Phred20Stats(float& mean, float& variance) const;
 };

@@ -49,7 +49,9 @@ class gzstreambuf : public std::streambuf {
 
   // Next character (0..255) or EOF; refills keep up to 4 put-back characters.
   // Damaged, truncated or unreadable data ends the input like EOF, but is
-  // reported once on standard error and marks the owning stream bad.
+  // reported once on standard error ("ERROR: NAME: compressed data is
+  // damaged or truncated, or the file cannot be read (WHY)") and marks the
+  // owning stream bad.
   int underflow() override;
   // Appends `c` (unless EOF) and writes out the pending output: `c`, or EOF
   // on failure or when only flushing.
