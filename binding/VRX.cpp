@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "AbandonedOperation.h"
 #include "AceReading.h"
 #include "AnalysisSteps.h"
 #include "QualityRecordCache.h"
@@ -16,6 +18,30 @@
 #include "ReadArrays.h"
 #include "ReadingSteps.h"
 #include "SaturatedInt.h"
+
+namespace {
+
+// Every operation of an Ace that allocates runs under the library's guard,
+// named for its Java method, so that running out of memory is reported as
+// the export always reported it, and no exception reaches a C++ caller
+// either. `failed` is what an abandoned operation gives.
+template <typename Result, typename Body>
+Result Guarded(const char* javaName, Result failed, Body&& body) noexcept {
+  Result result = failed;
+  RunGuarded(javaName, [&] { result = body(); });
+  return result;
+}
+
+// A per-column array computation: abandoned, its arrays are left empty, so
+// that Java reads -1 everywhere rather than an earlier contig's values.
+template <typename Body>
+void GuardedArrays(const char* javaName, std::initializer_list<std::vector<int>*> arrays,
+                   Body&& body) noexcept {
+  if (RunGuarded(javaName, body)) return;
+  for (std::vector<int>* array : arrays) array->clear();
+}
+
+}  // namespace
 
 // The quality record cache is an internal type: held through a pointer, it
 // stays out of the public header.
@@ -30,9 +56,11 @@ Ace::~Ace() = default;
 // read yet as the default contigs they stand for.
 int Ace::size() const { return acereading::AnnouncedSlots(mAceFile); }
 
+// A slot not read yet answers as the default contig it stands for: its
+// reads, size and name are those of one (an operation on it fills only its
+// caches).
 const Contig& Ace::ContigAt(int c) const {
-  static const Contig kUnreadSlot;
-  return c < mAceFile.size() ? mAceFile[static_cast<size_t>(c)] : kUnreadSlot;
+  return c < mAceFile.size() ? mAceFile[static_cast<size_t>(c)] : mUnreadSlot;
 }
 
 Contig& Ace::ContigAt(int c) {
@@ -47,12 +75,18 @@ int Ace::ContigNum() const { return size(); }
 // and a second file, with a message and -1, so a bad path never ends the
 // Java application.
 //
-// Each operation runs the library's steps unguarded: one that runs out of
-// memory ends the whole operation, which the export reports under its own
-// name.
-int Ace::Open(const char* path) { return acereading::StreamingReader::Open(mAceFile, path); }
+// Each operation runs the library's steps unguarded inside its own guard: one
+// that runs out of memory ends the whole operation, reported once under its
+// Java name.
+int Ace::Open(const char* path) {
+  return Guarded("Ace_Open", -1,
+                 [&] { return acereading::StreamingReader::Open(mAceFile, path); });
+}
 
-int Ace::ReadContigBatch() { return acereading::StreamingReader::ReadContigBatch(mAceFile); }
+int Ace::ReadContigBatch() {
+  return Guarded("Ace_ReadContigBatch", -1,
+                 [&] { return acereading::StreamingReader::ReadContigBatch(mAceFile); });
+}
 
 // No contig comes after the file is closed: once every contig read has its
 // qualities, no read can need the kept records.
@@ -106,7 +140,10 @@ int Ace::ContigsReadSoFar() const {
 }
 
 int Ace::GetReadQuality(const char* path) {
-  const std::string name(path);
+  return Guarded("Ace_GetReadQuality", -1, [&] { return LoadBatchQualities(path); });
+}
+
+int Ace::LoadBatchQualities(const std::string& name) {
   // Without a file opened the contigs were placed by other hands, and may
   // change between calls: every contig is processed on every call.
   if (!mAceFile.StreamOpened()) return LoadReadQualities(name, 0, mAceFile.size(), false);
@@ -174,8 +211,10 @@ char Ace::GetAlignedCharacter(int c, int read, int column) const {
 }
 
 std::string Ace::GetAlignedCharacters(int c, int from, int to, int column) const {
-  return IsContig(c) ? analysis::GetAlignedCharacters(ContigAt(c), from, to, column)
-                     : std::string();
+  if (!IsContig(c)) return std::string();
+  return Guarded("Ace_GetAlignedCharacters", std::string(), [&] {
+    return analysis::GetAlignedCharacters(ContigAt(c), from, to, column);
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -188,30 +227,42 @@ int Ace::ElementAt(const std::vector<int>& array, int i) {
 
 // An invalid contig leaves these arrays as the last valid call left them.
 void Ace::ComputeCoverage(int c) {
-  if (IsContig(c)) analysis::GetCoverage(ContigAt(c), mCoverage);
+  if (!IsContig(c)) return;
+  GuardedArrays("Ace_ComputeCoverage", {&mCoverage},
+                [&] { analysis::GetCoverage(ContigAt(c), mCoverage); });
 }
 
 void Ace::ComputeWGSBACCoverage(int c) {
-  if (IsContig(c)) analysis::GetWGSBACCoverage(ContigAt(c), mWGSCoverage, mBACCoverage);
+  if (!IsContig(c)) return;
+  GuardedArrays("Ace_ComputeWGSBACCoverage", {&mWGSCoverage, &mBACCoverage},
+                [&] { analysis::GetWGSBACCoverage(ContigAt(c), mWGSCoverage, mBACCoverage); });
 }
 
 void Ace::ComputeTemplateCoverage(int c) {
-  if (IsContig(c)) analysis::GetTemplateCoverage(ContigAt(c), mTemplateCoverage);
+  if (!IsContig(c)) return;
+  GuardedArrays("Ace_ComputeTemplateCoverage", {&mTemplateCoverage},
+                [&] { analysis::GetTemplateCoverage(ContigAt(c), mTemplateCoverage); });
 }
 
 void Ace::ComputeBadTemplateCoverage(int c) {
-  if (IsContig(c)) analysis::GetBadTemplateCoverage(ContigAt(c), mBadTemplateCoverage);
+  if (!IsContig(c)) return;
+  GuardedArrays("Ace_ComputeBadTemplateCoverage", {&mBadTemplateCoverage},
+                [&] { analysis::GetBadTemplateCoverage(ContigAt(c), mBadTemplateCoverage); });
 }
 
 void Ace::ComputeTemplateSpan(int c) {
-  if (IsContig(c)) analysis::GetTemplateSpan(ContigAt(c), mTemplateSpan);
+  if (!IsContig(c)) return;
+  GuardedArrays("Ace_ComputeTemplateSpan", {&mTemplateSpan},
+                [&] { analysis::GetTemplateSpan(ContigAt(c), mTemplateSpan); });
 }
 
 // These start empty, so an invalid contig, or reads without their qualities,
 // leave nothing behind from an earlier contig.
 void Ace::ComputeHQDescrepency(int c) {
   mHQDescrepency.clear();
-  if (IsContig(c)) analysis::GetHQDescrepency(ContigAt(c), mHQDescrepency);
+  if (!IsContig(c)) return;
+  GuardedArrays("Ace_ComputeHQDescrepency", {&mHQDescrepency},
+                [&] { analysis::GetHQDescrepency(ContigAt(c), mHQDescrepency); });
 }
 
 void Ace::ComputeQuality(int c) {
@@ -222,8 +273,10 @@ void Ace::ComputeQuality(int c) {
   const Contig& contig = ContigAt(c);
   const size_t columns =
       std::min(static_cast<size_t>(contig.size()), contig.mConsensusQuality.size());
-  mQuality.assign(contig.mConsensusQuality.begin(),
-                  contig.mConsensusQuality.begin() + static_cast<std::ptrdiff_t>(columns));
+  GuardedArrays("Ace_ComputeQuality", {&mQuality}, [&] {
+    mQuality.assign(contig.mConsensusQuality.begin(),
+                    contig.mConsensusQuality.begin() + static_cast<std::ptrdiff_t>(columns));
+  });
 }
 
 int Ace::GetCoverage(int i) const { return ElementAt(mCoverage, i); }
@@ -264,6 +317,11 @@ void Ace::ComputeBadTemplateEndPoints(int c) {
   mRStart2.clear();
   mREnd2.clear();
   if (!IsContig(c)) return;
+  GuardedArrays("Ace_ComputeBadTemplateEndPoints", {&mRStart1, &mREnd1, &mRStart2, &mREnd2},
+                [&] { ListBadTemplateEndPoints(c); });
+}
+
+void Ace::ListBadTemplateEndPoints(int c) {
   for (const TemplateInfo& info : ContigAt(c).mTemplateInfo) {
     if (!info.mPaired || info.mProperPair) continue;
     ListBadTemplate(c, info);

@@ -16,9 +16,12 @@ class QualityRecordCache;
 // Get operation; each array keeps its contents until the next Compute call
 // that fills or empties it. Contig indexes run from 0 to size() - 1; other
 // indexes are answered with the "none" result of each operation.
-// Unlike the operations of AceFile and Contig, these run unguarded: out of
-// memory they throw std::bad_alloc (the JNI exports catch it); an Open or
-// ReadContigBatch that throws has ended the reading.
+// No operation lets an exception out (the constructor aside, which throws
+// std::bad_alloc as any allocation does). One that runs out of memory writes
+// "ERROR: Ace_NAME: out of memory; the operation was abandoned." under its
+// Java method's name and gives -1 (Open, ReadContigBatch, GetReadQuality:
+// an abandoned Open or ReadContigBatch has ended the reading), "" from
+// GetAlignedCharacters, or, from a Compute operation, its arrays empty.
 class Ace {
  public:
   Ace();
@@ -120,6 +123,10 @@ class Ace {
   // Contigs that the batches have filled: all of them after the end of the
   // file, where the slots no batch reached stay without reads.
   int ContigsReadSoFar() const;
+  // GetReadQuality without its guard.
+  int LoadBatchQualities(const std::string& name);
+  // ComputeBadTemplateEndPoints without its guard, into emptied arrays.
+  void ListBadTemplateEndPoints(int c);
   // Loads the qualities of contigs first..end-1 from the file `name`;
   // `keepFile` lets the file's records be kept for later calls.
   int LoadReadQualities(const std::string& name, int first, int end, bool keepFile);

@@ -7,11 +7,14 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "AceText.h"
 #include "AllocationLimit.h"
 #include "FakeJni.h"
+#include "HandMadeContig.h"
 #include "Fixtures.h"
 #include "OutputCapture.h"
 #include "OversizedAce.h"
@@ -120,6 +123,118 @@ TEST(OutOfMemory, AnAbandonedOpenGivesMinusOne) {
     if (err.Text().find(Abandoned("Ace_Open")) != std::string::npos) ++abandoned;
   }
   EXPECT_GT(abandoned, 0);
+}
+
+// Called from C++, an Ace operation that runs out of memory at any of its
+// allocations lets no exception out: it names its Java method, as the export
+// did, and gives its failure result, a Compute operation its arrays empty.
+TEST(OutOfMemory, AceOperationsLetNoExceptionOut) {
+  // Twenty reads over one column, more characters than a short string holds,
+  // and one wrongly oriented pair among ten templates.
+  std::vector<testsupport::HandRead> layout;
+  std::string qualities;
+  for (int t = 0; t < 10; ++t) {
+    const std::string templ = " TEMPLATE: t" + std::to_string(t) + " DIRECTION: ";
+    layout.push_back(testsupport::ReadOn("f" + std::to_string(t), t, t + 20, 'U', templ + "fwd"));
+    layout.push_back(testsupport::ReadOn("r" + std::to_string(t), t + 15, t + 35,
+                                         t == 3 ? 'U' : 'C', templ + "rev"));
+  }
+  Contig contig = testsupport::MakeContig(testsupport::Bases(50), layout);
+  contig.mConsensusQuality = testsupport::MakeQuality(std::vector<int>(50, 30));
+  for (const Sequence& read : contig.mReads) {
+    qualities += ">" + read.mName + "\n";
+    for (std::size_t k = 0; k < read.size(); ++k) qualities += "25 ";
+    qualities += "\n";
+  }
+  std::ostringstream aceText;
+  testsupport::WriteAssembly(aceText, {&contig});
+  const std::string acePath = testsupport::WriteFile("operations.ace", aceText.str());
+  const std::string qualPath = testsupport::WriteFile("operations.qual", qualities);
+  enum class Before { kNothing, kOpen, kRead, kQualities };
+  struct Case {
+    const char* javaName;
+    Before before;
+    std::function<long(Ace&)> call;  // its result, 0 for a void one
+    long failed;                     // what an abandoned call gives
+    std::function<bool(const Ace&)> emptied = [](const Ace&) { return true; };
+  };
+  const auto computed = [](void (Ace::*compute)(int), const std::vector<int> Ace::*array) {
+    return Case{"", Before::kQualities,
+                [compute](Ace& ace) {
+                  (ace.*compute)(0);
+                  return 0L;
+                },
+                0, [array](const Ace& ace) { return (ace.*array).empty(); }};
+  };
+  std::vector<Case> cases{
+      {"Ace_Open", Before::kNothing, [&](Ace& ace) { return long{ace.Open(acePath.c_str())}; }, -1},
+      {"Ace_ReadContigBatch", Before::kOpen, [](Ace& ace) { return long{ace.ReadContigBatch()}; },
+       -1},
+      {"Ace_GetReadQuality", Before::kRead,
+       [&](Ace& ace) { return long{ace.GetReadQuality(qualPath.c_str())}; }, -1},
+      {"Ace_GetAlignedCharacters", Before::kQualities,
+       [](Ace& ace) { return static_cast<long>(ace.GetAlignedCharacters(0, 0, 50, 18).size()); },
+       0},
+  };
+  const std::vector<std::pair<const char*, Case>> arrays{
+      {"Ace_ComputeCoverage", computed(&Ace::ComputeCoverage, &Ace::mCoverage)},
+      {"Ace_ComputeHQDescrepency", computed(&Ace::ComputeHQDescrepency, &Ace::mHQDescrepency)},
+      {"Ace_ComputeWGSBACCoverage", computed(&Ace::ComputeWGSBACCoverage, &Ace::mWGSCoverage)},
+      {"Ace_ComputeTemplateCoverage",
+       computed(&Ace::ComputeTemplateCoverage, &Ace::mTemplateCoverage)},
+      {"Ace_ComputeBadTemplateCoverage",
+       computed(&Ace::ComputeBadTemplateCoverage, &Ace::mBadTemplateCoverage)},
+      {"Ace_ComputeTemplateSpan", computed(&Ace::ComputeTemplateSpan, &Ace::mTemplateSpan)},
+      {"Ace_ComputeQuality", computed(&Ace::ComputeQuality, &Ace::mQuality)},
+      {"Ace_ComputeBadTemplateEndPoints",
+       computed(&Ace::ComputeBadTemplateEndPoints, &Ace::mRStart1)},
+  };
+  for (const auto& [name, c] : arrays) {
+    cases.push_back(c);
+    cases.back().javaName = name;
+  }
+
+  for (const Case& c : cases) {
+    int abandoned = 0;
+    bool completed = false;
+    for (long n = 0; !completed; ++n) {
+      Ace ace;
+      if (c.before != Before::kNothing) {
+        ASSERT_GE(ace.Open(acePath.c_str()), 0);
+      }
+      if (c.before == Before::kRead || c.before == Before::kQualities) {
+        while (ace.ReadContigBatch() != -1) {
+        }
+      }
+      // Qualities for the discrepancies, the template cache for the end points.
+      testsupport::QuietCapture quietOut(std::cout, 1 << 16);
+      testsupport::QuietCapture err(std::cerr, 1 << 16);
+      if (c.before == Before::kQualities) {
+        ASSERT_GT(ace.GetReadQuality(qualPath.c_str()), 0);
+        ace.ComputeBadTemplateCoverage(0);
+      }
+      const std::size_t said = err.Text().size();
+      long result = 0;
+      bool threw = false;
+      bool failed = false;
+      {
+        testsupport::FailingAllocation failing(n);
+        try {
+          result = c.call(ace);
+        } catch (...) {
+          threw = true;
+        }
+        failed = failing.Failed();
+      }
+      completed = !failed;
+      EXPECT_FALSE(threw) << c.javaName << ", allocation " << n;
+      if (err.Text().find(Abandoned(c.javaName), said) == std::string::npos) continue;
+      ++abandoned;
+      EXPECT_EQ(result, c.failed) << c.javaName << ", allocation " << n;
+      EXPECT_TRUE(c.emptied(ace)) << c.javaName << ", allocation " << n;
+    }
+    EXPECT_GT(abandoned, 0) << c.javaName;
+  }
 }
 
 TEST(OutOfMemory, ABatchAbandonedMidContigEndsTheReading) {
