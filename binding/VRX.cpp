@@ -21,16 +21,10 @@
 
 namespace {
 
-// Every operation of an Ace that allocates runs under the library's guard,
-// named for its Java method, so that running out of memory is reported as
-// the export always reported it, and no exception reaches a C++ caller
-// either. `failed` is what an abandoned operation gives.
-template <typename Result, typename Body>
-Result Guarded(const char* javaName, Result failed, Body&& body) noexcept {
-  Result result = failed;
-  RunGuarded(javaName, [&] { result = body(); });
-  return result;
-}
+// Every operation of an Ace that allocates runs under the library's guard
+// (RunGuardedOr, RunGuarded), named for its Java method, so that running out
+// of memory is reported as the export always reported it, and no exception
+// reaches a C++ caller either.
 
 // A per-column array computation: abandoned, its arrays are left empty, so
 // that Java reads -1 everywhere rather than an earlier contig's values.
@@ -79,13 +73,13 @@ int Ace::ContigNum() const { return size(); }
 // that runs out of memory ends the whole operation, reported once under its
 // Java name.
 int Ace::Open(const char* path) {
-  return Guarded("Ace_Open", -1,
-                 [&] { return acereading::StreamingReader::Open(mAceFile, path); });
+  return RunGuardedOr("Ace_Open", -1,
+                      [&] { return acereading::StreamingReader::Open(mAceFile, path); });
 }
 
 int Ace::ReadContigBatch() {
-  return Guarded("Ace_ReadContigBatch", -1,
-                 [&] { return acereading::StreamingReader::ReadContigBatch(mAceFile); });
+  return RunGuardedOr("Ace_ReadContigBatch", -1,
+                      [&] { return acereading::StreamingReader::ReadContigBatch(mAceFile); });
 }
 
 // No contig comes after the file is closed: once every contig read has its
@@ -140,7 +134,7 @@ int Ace::ContigsReadSoFar() const {
 }
 
 int Ace::GetReadQuality(const char* path) {
-  return Guarded("Ace_GetReadQuality", -1, [&] { return LoadBatchQualities(path); });
+  return RunGuardedOr("Ace_GetReadQuality", -1, [&] { return LoadBatchQualities(path); });
 }
 
 int Ace::LoadBatchQualities(const std::string& name) {
@@ -212,7 +206,7 @@ char Ace::GetAlignedCharacter(int c, int read, int column) const {
 
 std::string Ace::GetAlignedCharacters(int c, int from, int to, int column) const {
   if (!IsContig(c)) return std::string();
-  return Guarded("Ace_GetAlignedCharacters", std::string(), [&] {
+  return RunGuardedOr("Ace_GetAlignedCharacters", std::string(), [&] {
     return analysis::GetAlignedCharacters(ContigAt(c), from, to, column);
   });
 }

@@ -30,9 +30,7 @@ Result Forward(const char* exportName, jlong handle, Result none, Result abandon
                Operation&& operation) noexcept {
   Ace* const ace = FromHandle(handle);
   if (ace == nullptr) return none;
-  Result result = abandoned;
-  RunGuarded(exportName, [&] { result = static_cast<Result>(operation(*ace)); });
-  return result;
+  return RunGuardedOr(exportName, abandoned, [&] { return static_cast<Result>(operation(*ace)); });
 }
 
 // The same where an abandoned operation gives the none result too.
@@ -96,9 +94,8 @@ jint WithPath(JNIEnv* env, jstring path, Refuse&& refuse, Operation&& operation)
 extern "C" {
 
 JNIEXPORT jlong JNICALL Java_VRXJNI_new_1Ace(JNIEnv*, jclass) {
-  jlong handle = 0;
-  RunGuarded("new_Ace", [&] { handle = ToHandle(std::make_unique<Ace>().release()); });
-  return handle;
+  return RunGuardedOr("new_Ace", jlong{0},
+                      [] { return ToHandle(std::make_unique<Ace>().release()); });
 }
 
 JNIEXPORT void JNICALL Java_VRXJNI_delete_1Ace(JNIEnv*, jclass, jlong handle) {

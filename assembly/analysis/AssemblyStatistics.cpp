@@ -162,15 +162,12 @@ void AceFile::ComputeAllContigStats() {
 
 // Abandoned, the N50s are 0, as for an assembly without large contigs.
 int AceFile::N50() const {
-  int n50 = 0;
-  RunGuarded("N50", [&] { n50 = N50Over(*this, mTotalLength, PaddedLength); });
-  return n50;
+  return RunGuardedOr("N50", 0, [this] { return N50Over(*this, mTotalLength, PaddedLength); });
 }
 
 int AceFile::N50Trimmed() const {
-  int n50 = 0;
-  RunGuarded("N50Trimmed", [&] { n50 = N50Over(*this, mTotalTrimmedLength, TrimmedLength); });
-  return n50;
+  return RunGuardedOr("N50Trimmed", 0,
+                      [this] { return N50Over(*this, mTotalTrimmedLength, TrimmedLength); });
 }
 
 void AceFile::GetSortedSizes(std::vector<int>& sizes) const {

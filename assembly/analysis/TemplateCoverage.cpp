@@ -156,7 +156,6 @@ void Contig::GetTemplateSpan(std::vector<int>& span) {
 }
 
 bool Contig::TemplateCoverIsZero() {
-  bool zero = false;
-  RunGuarded("TemplateCoverIsZero", [&] { zero = analysis::TemplateCoverIsZero(*this); });
-  return zero;
+  return RunGuardedOr("TemplateCoverIsZero", false,
+                      [this] { return analysis::TemplateCoverIsZero(*this); });
 }

@@ -63,8 +63,6 @@ std::string analysis::GetAlignedCharacters(const Contig& contig, int from, int t
 }
 
 std::string Contig::GetAlignedCharacters(int from, int to, int column) const {
-  std::string characters;
-  RunGuarded("GetAlignedCharacters",
-             [&] { characters = analysis::GetAlignedCharacters(*this, from, to, column); });
-  return characters;
+  return RunGuardedOr("GetAlignedCharacters", std::string(),
+                      [&] { return analysis::GetAlignedCharacters(*this, from, to, column); });
 }

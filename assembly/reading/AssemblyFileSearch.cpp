@@ -49,13 +49,9 @@ bool acereading::gzExists(const std::string& name) { return FileExists(name + ".
 
 // Abandoned, the searches find nothing, and `path` stays as it was.
 bool AceFile::gzExists(const std::string& name) {
-  bool exists = false;
-  RunGuarded("AceFile::gzExists", [&] { exists = acereading::gzExists(name); });
-  return exists;
+  return RunGuardedOr("AceFile::gzExists", false, [&] { return acereading::gzExists(name); });
 }
 
 bool AceFile::FindNewestAce(std::string& path) {
-  bool found = false;
-  RunGuarded("AceFile::FindNewestAce", [&] { found = FindNewest(path); });
-  return found;
+  return RunGuardedOr("AceFile::FindNewestAce", false, [&] { return FindNewest(path); });
 }
