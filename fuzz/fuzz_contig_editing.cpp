@@ -320,8 +320,7 @@ class Editor {
     // name-keyed maps disagree by design.
     const std::size_t reads = into.contig.mReads.size() + other.contig.mReads.size();
     const bool shared = SharesAName(into.contig, other.contig);
-    const std::int64_t held =
-        Held(into.contig) + Held(other.contig) + std::max(offset, 0);
+    const std::int64_t held = Held(into.contig) + Held(other.contig) + std::max(offset, 0);
     const Contig intoBefore = into.contig;
     const Contig otherBefore = other.contig;
     into.contig.MergeContigRight(other.contig, offset);

@@ -11,8 +11,7 @@ std::int64_t HeldBy(const Contig& contig) {
   return held;
 }
 
-bool Fits(const char* operation, const std::string& what, std::int64_t columns,
-          std::int64_t held) {
+bool Fits(const char* operation, const std::string& what, std::int64_t columns, std::int64_t held) {
   if (columns <= held + 1) return true;
   std::cerr << "ERROR: " << operation << ": " << what << " would take " << columns
             << " columns, more than its input holds (" << held

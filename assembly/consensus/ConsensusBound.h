@@ -22,7 +22,6 @@ std::int64_t HeldBy(const Contig& contig);
 // " would take ", columns, " columns, more than its input holds (", held,
 // " columns and read bases); nothing was changed." The caller then changes
 // nothing.
-bool Fits(const char* operation, const std::string& what, std::int64_t columns,
-          std::int64_t held);
+bool Fits(const char* operation, const std::string& what, std::int64_t columns, std::int64_t held);
 
 }  // namespace consensusbound

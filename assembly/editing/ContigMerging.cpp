@@ -50,8 +50,8 @@ std::int64_t HeldByMerge(const Contig& contig, const Contig& other, int offset) 
 void Merge(Contig& contig, Contig& other, int offset) {
   constexpr char kOperation[] = "MergeContigRight";
   if (&other == &contig) {
-    std::cerr << "ERROR: " << kOperation << ": " << contig.mName
-              << " cannot be merged into itself." << std::endl;
+    std::cerr << "ERROR: " << kOperation << ": " << contig.mName << " cannot be merged into itself."
+              << std::endl;
     return;
   }
   const std::int64_t columns = LastColumnAfterMerge(contig, other, offset) + 1;

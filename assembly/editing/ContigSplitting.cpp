@@ -147,10 +147,10 @@ bool editing::SplitContig(Contig& contig, int a, int b, Contig& middle, Contig& 
   const ReadSets sets = PickReadSets(contig, a, b);
   // Both pieces are measured before either is built, against the contig as
   // it stands: the middle reads keep their columns when the right ones go.
-  if ((!sets.right.empty() && !PieceFits(operation, "the right piece of " + contig.mName, contig,
-                                         sets.right, right)) ||
-      (!sets.middle.empty() && !PieceFits(operation, "the middle piece of " + contig.mName,
-                                          contig, sets.middle, middle)))
+  if ((!sets.right.empty() &&
+       !PieceFits(operation, "the right piece of " + contig.mName, contig, sets.right, right)) ||
+      (!sets.middle.empty() &&
+       !PieceFits(operation, "the middle piece of " + contig.mName, contig, sets.middle, middle)))
     return false;
   std::cout << "\t" << contig.mName << "\tSplitContig: " << a << "\t" << b << "\t"
             << sets.left.size() << "\t" << sets.middle.size() << "\t" << sets.right.size()

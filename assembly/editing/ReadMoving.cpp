@@ -95,8 +95,8 @@ std::int64_t PieceColumns(const Contig& source, const std::vector<std::size_t>& 
   const auto place = [&](const Contig& contig, std::size_t read) {
     // A read without an align start takes the fill start, in a copy as in the
     // new contig's own reads once a copy is appended.
-    const std::int64_t start = read < contig.mAlignStart.size() ? contig.mAlignStart[read]
-                                                                : readarrays::kFillAlignStart;
+    const std::int64_t start =
+        read < contig.mAlignStart.size() ? contig.mAlignStart[read] : readarrays::kFillAlignStart;
     const std::int64_t last = start + static_cast<std::int64_t>(contig.mReads[read].size()) - 2;
     smallestStart = placed ? std::min(smallestStart, start) : start;
     lastColumn = placed ? std::max(lastColumn, last) : last;
@@ -114,9 +114,8 @@ std::int64_t PieceColumns(const Contig& source, const std::vector<std::size_t>& 
 
 bool PieceFits(const char* operation, const std::string& what, const Contig& source,
                const std::vector<std::size_t>& reads, const Contig& newContig) {
-  return consensusbound::Fits(
-      operation, what, PieceColumns(source, reads, newContig),
-      consensusbound::HeldBy(source) + consensusbound::HeldBy(newContig));
+  return consensusbound::Fits(operation, what, PieceColumns(source, reads, newContig),
+                              consensusbound::HeldBy(source) + consensusbound::HeldBy(newContig));
 }
 
 void TakeOut(Contig& contig, const std::vector<bool>& erased, std::size_t count, Contig& piece,

@@ -11,8 +11,8 @@
 
 #include <cstdlib>
 #include <functional>
-#include <limits>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,8 +37,9 @@ namespace {
 // bases, r1 at align start 1, r2 at 1000 and r3 at `farStart`. The contig
 // and its reads hold 84 + 150 = 234 columns and bases.
 string FarApartAce(int farStart) {
-  const string consensus = "ACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTAC\n"
-                           "GTACGTACGTACGTACGTACGTACGTACGTACGT\n";
+  const string consensus =
+      "ACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTAC\n"
+      "GTACGTACGTACGTACGTACGTACGTACGTACGT\n";
   string quality;
   for (int c = 0; c < 84; ++c) quality += c == 0 ? "30" : " 30";
   string text = "AS 1 3\n\nCO c1 84 3 1 U\n" + consensus + "\nBQ\n" + quality + "\n\n";
@@ -140,8 +141,7 @@ TEST(FarApartReads, EveryPathRefusesWithOneLineAndChangesNothing) {
   vector<string> dropNear{"r1"};
   const vector<RefusedCase> cases = {
       // The right piece, r2 and r3, would span 299,999,049 columns.
-      {"SplitContig", 300000000,
-       [](Edited& e) { e.ace[0].SplitContig(10, 20, e.middle, e.right); },
+      {"SplitContig", 300000000, [](Edited& e) { e.ace[0].SplitContig(10, 20, e.middle, e.right); },
        Refusal("SplitContig", "the right piece of c1", 299999049, 234)},
       // The middle piece, r1 and r2, is refused before the right one (r3
       // alone) moves.
@@ -164,8 +164,7 @@ TEST(FarApartReads, EveryPathRefusesWithOneLineAndChangesNothing) {
       {"CreateConsensusForCopy", 100000000, [](Edited& e) { e.ace[0].CreateConsensusForCopy(); },
        Refusal("CreateConsensusForCopy", "the consensus of c1", 100000048, 234)},
       // The far read lies inside the contig merged in; the offset counts.
-      {"MergeContigRight", 300000000,
-       [](Edited& e) { e.other.MergeContigRight(e.ace[0], 100); },
+      {"MergeContigRight", 300000000, [](Edited& e) { e.other.MergeContigRight(e.ace[0], 100); },
        Refusal("MergeContigRight", "the merge of c1 into h", 300000149, 60 + 234 + 100)},
       // Align starts at the ends of the int range count in 64 bits.
       {"MergeContigRight, the largest start", std::numeric_limits<int>::max(),
@@ -227,8 +226,8 @@ TEST(FarApartReads, TheBoundIsTheColumnsAndBasesHeldPlusOne) {
       EXPECT_EQ(err.Text(), "") << k.secondStart;
       EXPECT_EQ(c.size(), k.columns) << k.secondStart;
     } else {
-      EXPECT_EQ(err.Text(), Refusal("CreateConsensusForCopy", "the consensus of Contig1",
-                                    k.columns, 2))
+      EXPECT_EQ(err.Text(),
+                Refusal("CreateConsensusForCopy", "the consensus of Contig1", k.columns, 2))
           << k.secondStart;
       EXPECT_EQ(testsupport::FirstDifference(c, before), "") << k.secondStart;
     }
