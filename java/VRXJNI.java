@@ -28,10 +28,33 @@
  */
 public class VRXJNI {
     static {
-        System.loadLibrary("Orbisk");
+        // An application may have loaded the library itself with System.load;
+        // only when it has not is it looked for on java.library.path.
+        if (!libraryLoaded()) {
+            try {
+                System.loadLibrary("Orbisk");
+            } catch (UnsatisfiedLinkError notFound) {
+                // One error that says what to do, with the JVM's reason behind it.
+                String file = System.mapLibraryName("Orbisk");
+                throw new UnsatisfiedLinkError(file + " (the library \"Orbisk\") is not loaded: start"
+                    + " Java with -Djava.library.path=DIR, DIR holding " + file + ", or call"
+                    + " System.load(\"/path/to/" + file + "\") before the first use of VRXJNI ("
+                    + notFound.getMessage() + ")");
+            }
+        }
     }
 
     private VRXJNI() {
+    }
+
+    /** Whether the native methods are bound already: delete_Ace does nothing for the handle 0. */
+    private static boolean libraryLoaded() {
+        try {
+            delete_Ace(0);
+            return true;
+        } catch (UnsatisfiedLinkError notBound) {
+            return false;
+        }
     }
 
     // Object life, reading, counts and names.
