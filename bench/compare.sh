@@ -28,16 +28,12 @@ if [ $# -ne 1 ] || ! [[ $1 =~ ^[0-9]+[kKmMgG]?$ ]]; then
 fi
 size=$1
 data=${ORBISK_BENCH_DATA:-bench/data}
-build=${ORBISK_BENCH_BUILD:-build/bench}
+source bench/build_tools.sh
 python=/usr/bin/python3  # Debian's interpreter, the one python3-biopython serves
 
 scripts/deps.sh time python3-biopython >&2
 
-generator=()
-[ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
-cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
-  -DORBISK_TESTS=OFF -DORBISK_JAVA=OFF -DORBISK_BENCH=ON >/dev/null
-cmake --build "$build" -j "${ORBISK_BENCH_JOBS:-$(nproc)}" --target Orbisk GenerateAssembly StreamAce >&2
+build_bench_targets "$(nproc)" Orbisk GenerateAssembly StreamAce
 classes=$build/road-classes
 rm -rf "$classes"
 javac -Xlint:all -Werror -encoding UTF-8 -d "$classes" java/VRXJNI.java bench/road/RoadBench.java

@@ -23,14 +23,10 @@ fi
 ace=$1
 qual=$2
 runs=${3:-5}
-build=${ORBISK_BENCH_BUILD:-build/bench}
+source bench/build_tools.sh
 
 scripts/deps.sh time >&2
-generator=()
-[ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
-cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
-  -DORBISK_TESTS=OFF -DORBISK_JAVA=OFF -DORBISK_BENCH=ON >/dev/null
-cmake --build "$build" -j "${ORBISK_BENCH_JOBS:-4}" --target ReadAllAssembly StreamAssemblyPair >&2
+build_bench_targets 4 ReadAllAssembly StreamAssemblyPair
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

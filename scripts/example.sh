@@ -8,7 +8,9 @@
 #   scripts/example.sh [ACE [QUAL]]
 #
 # Paths are taken relative to the folder it is run from. Without arguments it
-# reads a small assembly from the shared fixtures. The build uses
+# reads the repository's own small assembly, java/example/data/mates.ace, with
+# its quality file mates.qual: three contigs with mate pairs, two of them
+# wrongly oriented. The build uses
 # CMAKE_BUILD_PARALLEL_LEVEL jobs when that is set, else one per core.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -17,8 +19,13 @@ if [ $# -gt 2 ]; then
   echo "usage: scripts/example.sh [ACE [QUAL]]" >&2
   exit 2
 fi
-ace="${1:-$root/../shared/fixtures/ace/bioperl/consed_project/test_project.fasta.screen.ace.1}"
-qual="${2:-}"
+if [ $# -eq 0 ]; then
+  ace="$root/java/example/data/mates.ace"
+  qual="$root/java/example/data/mates.qual"
+else
+  ace=$1
+  qual="${2:-}"
+fi
 
 # Nothing here changes directory: the example runs where the caller stands, so
 # its arguments mean what they meant to the caller.

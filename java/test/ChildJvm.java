@@ -7,7 +7,10 @@ import java.util.ArrayList;
 import java.util.List;
 import java.util.concurrent.TimeUnit;
 
-/** Runs AceScript, or another main class, in a fresh JVM on this test's class path and native library. */
+/**
+ * Runs AceScript, or another main class, in a fresh JVM on this test's class path and,
+ * unless told otherwise, its native library path.
+ */
 final class ChildJvm {
     final int exitCode;
     final String out;
@@ -24,9 +27,15 @@ final class ChildJvm {
     }
 
     static ChildJvm run(String mainClass, String... args) throws IOException, InterruptedException {
+        return runWithLibraryPath(System.getProperty("java.library.path"), mainClass, args);
+    }
+
+    /** The same with another java.library.path, e.g. a folder without libOrbisk. */
+    static ChildJvm runWithLibraryPath(String libraryPath, String mainClass, String... args)
+            throws IOException, InterruptedException {
         List<String> command = new ArrayList<>();
         command.add(Paths.get(System.getProperty("java.home"), "bin", "java").toString());
-        command.add("-Djava.library.path=" + System.getProperty("java.library.path"));
+        command.add("-Djava.library.path=" + libraryPath);
         command.add("-cp");
         command.add(System.getProperty("orbisk.classpath"));
         command.add(mainClass);

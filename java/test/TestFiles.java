@@ -20,6 +20,15 @@ final class TestFiles {
         return Paths.get(root, relative).toString();
     }
 
+    /** A file of the repository's own example assembly, e.g. "mates.ace". */
+    static String example(String name) {
+        String root = System.getProperty("orbisk.example");
+        if (root == null) {
+            throw new IllegalStateException("run with -Dorbisk.example=<java/example/data>");
+        }
+        return Paths.get(root, name).toString();
+    }
+
     /** Writes text byte for byte (each char 0..255 is one byte) and returns the path. */
     static String write(Path dir, String name, String content) throws IOException {
         Path path = dir.resolve(name);
