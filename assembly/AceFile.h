@@ -588,9 +588,11 @@ class AceFile : public std::vector<Contig> {
   // The record whose ">NAME DESCRIPTION" header the shared line buffer
   // (readbuf) holds, with the values of the lines up to the next header,
   // which stays in readbuf for the next call. Set readbuf[0] = '^' before the
-  // first call on a stream, or the line readbuf last held is taken for a
-  // header, and read no other line in between. True when the record holds a
-  // value; a record without values gives false too, so loop on the stream.
+  // first call on a stream (its first line is then read as the header, a
+  // UTF-8 byte-order mark in front of it dropped), or the line readbuf last
+  // held is taken for a header, and read no other line in between. True
+  // when the record holds a value; a record without values gives false too,
+  // so loop on the stream.
   bool GetNextQuality(std::istream& is, SequenceQuality& quality);
   // Sizes the read records, then attaches every record of the file as
   // AttachReadQuality does; needs BuildReadHash first.

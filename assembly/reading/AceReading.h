@@ -35,9 +35,10 @@ struct ASCounts {
   int contigs = 0;
   int reads = 0;
 };
-// The counts of the AS line, which must be the first line: its first word
-// (after any blanks) is AS, and the two numbers behind it are the counts; a
-// missing or negative count is 0, so "AS 0 0" is an assembly of no contigs.
+// The counts of the AS line, which must be the first line (after one UTF-8
+// byte-order mark, if the input starts with one): its first word (after any
+// blanks) is AS, and the two numbers behind it are the counts; a missing or
+// negative count is 0, so "AS 0 0" is an assembly of no contigs.
 // Any other first line, or none (an empty input), announces nothing: no
 // counts, and on standard error "READER: the first line is not an AS line."
 std::optional<ASCounts> ReadASCounts(std::istream& is, const std::string& reader);

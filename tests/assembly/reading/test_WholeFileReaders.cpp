@@ -2,10 +2,13 @@
 // four entries by name with their chains and messages, a second read into
 // one AceFile, and the real assembler files against the streaming road.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -52,6 +55,9 @@ std::string AceText(int asContigs, const std::vector<int>& reads) {
     os << ContigText("Contig" + std::to_string(c + 1), reads[c]);
   return os.str();
 }
+
+// The UTF-8 byte-order mark some editors write in front of a text file.
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
 template <class Map>
 auto Entries(const Map& map) {
@@ -331,6 +337,10 @@ TEST(WholeFileReader, AFileWhoseFirstLineIsNoASLineIsNoAssembly) {
       {"AS behind another word", ">r1 AS 3 4\nACGT\n", -1, 0},
       {"a key glued to the counts", "AS1 2\n", -1, 0},
       {"a blank line before the AS line", "\nAS 1 2\n\n" + ContigText("Contig1", 2), -1, 0},
+      {"a byte-order mark before the AS line",
+       kByteOrderMark + "AS 1 2\n\n" + ContigText("Contig1", 2), 2, 1},
+      {"two byte-order marks", kByteOrderMark + kByteOrderMark + "AS 1 2\n", -1, 0},
+      {"a byte-order mark behind a blank", " " + kByteOrderMark + "AS 1 2\n", -1, 0},
   };
   const std::string later = testsupport::WriteFile("later.ace", AceText(1, {3}));
   for (const auto& c : cases) {
@@ -375,6 +385,84 @@ TEST(WholeFileReader, AFileWhoseFirstLineIsNoASLineIsNoAssembly) {
     EXPECT_EQ(ace[0].mReadQuality.at(0).at(0), 9) << entry;
     ace.mConsistent = true;
   }
+}
+
+// A byte-order mark in front of an ACE or quality file is no part of its
+// first line: every road reads the file as it reads the same file without
+// the mark, plain or gzip.
+TEST(WholeFileReader, AByteOrderMarkInFrontOfAFileIsSkippedOnEveryRoad) {
+  using Road = std::function<void(AceFile&, const std::string& prefix, const std::string& ace,
+                                  const std::string& qual)>;
+  const std::pair<const char*, Road> roads[] = {
+      {"Open and ReadContigBatch", [](AceFile& a, const std::string&, const std::string& ace,
+                                      const std::string&) { testsupport::LoadAce(a, ace); }},
+      {"Read(istream&), then GetReadsQuality",
+       [](AceFile& a, const std::string&, const std::string& ace, const std::string& qual) {
+         igzstream aceInput(ace.c_str());
+         a.Read(aceInput);
+         a.BuildReadHash();
+         igzstream qualInput(qual.c_str());
+         a.GetReadsQuality(qualInput);
+       }},
+      {"Read(path)", [](AceFile& a, const std::string&, const std::string& ace,
+                        const std::string&) { a.Read(ace); }},
+      {"Read(path, quals)",
+       [](AceFile& a, const std::string&, const std::string& ace, const std::string&) {
+         SequenceQualityVector none;
+         a.Read(ace, none);
+       }},
+      {"ReadAll(prefix)", [](AceFile& a, const std::string& prefix, const std::string&,
+                             const std::string&) { a.ReadAll(prefix); }},
+      {"ReadAll(ace, qual)", [](AceFile& a, const std::string&, const std::string& ace,
+                                const std::string& qual) { a.ReadAll(ace, qual); }},
+  };
+  const std::string qual = ">Contig1.0 left\n7 7 7 7\n>Contig1.1\n31 32 33 34\n";
+  std::vector<std::pair<std::string, std::string>> inputs = {
+      {"made up", "AS 1 2\n\n" + ContigText("Contig1", 2)}};
+  const std::string flu = testsupport::ReadFile(testsupport::Fixture("jillion/fluSample.ace"));
+  if (!flu.empty()) inputs.emplace_back("fluSample.ace", flu);
+  const std::string dir = testsupport::ScratchDir() + "/";
+  int files = 0;
+  for (const auto& [what, text] : inputs) {
+    for (const bool gzip : {false, true}) {
+      // Names of their own, so that ReadAll(prefix) finds no twin of another.
+      const std::string clean = "clean" + std::to_string(files);
+      const std::string marked = "marked" + std::to_string(files++);
+      const std::string gz = gzip ? ".gz" : "";
+      const auto write = [&](const std::string& name, const std::string& content) {
+        return gzip ? testsupport::WriteGzipFile(name + gz, content)
+                    : testsupport::WriteFile(name, content);
+      };
+      write(clean + ".ace", text);
+      write(clean + ".qual", qual);
+      write(marked + ".ace", kByteOrderMark + text);
+      write(marked + ".qual", kByteOrderMark + qual);
+      for (const auto& [road, read] : roads) {
+        const std::string where = what + (gzip ? " gzip " : " ") + road;
+        AceFile cleanAce, markedAce;
+        StreamCapture output(std::cout);
+        StreamCapture errors(std::cerr);
+        read(cleanAce, dir + clean, dir + clean + ".ace" + gz, dir + clean + ".qual" + gz);
+        read(markedAce, dir + marked, dir + marked + ".ace" + gz, dir + marked + ".qual" + gz);
+        EXPECT_TRUE(cleanAce.mConsistent) << where;
+        EXPECT_TRUE(markedAce.mConsistent) << where;
+        EXPECT_EQ(cleanAce.size(), what == "made up" ? 1 : 8) << where;
+        ExpectSameAssembly(cleanAce, markedAce, where);
+      }
+    }
+  }
+
+  // The Java road's quality files.
+  const std::string ace = testsupport::WriteFile("java.ace", inputs[0].second);
+  const std::string marked = testsupport::WriteFile("java.qual", kByteOrderMark + qual);
+  Ace java;
+  ASSERT_EQ(java.Open(ace.c_str()), 2);
+  EXPECT_EQ(java.ReadContigBatch(), -1);
+  StreamCapture errors(std::cerr);
+  EXPECT_EQ(java.GetReadQuality(marked.c_str()), 2);
+  EXPECT_EQ(java.mAceFile[0].mReadQuality[0],
+            (SequenceQuality(testsupport::MakeQuality({7, 7, 7, 7}))));
+  EXPECT_EQ(java.mAceFile[0].mReadQuality[0].mName, "Contig1.0");
 }
 
 TEST(WholeFileReader, ReadWithQualityRecordsAttachesThemWithoutForcing) {
