@@ -564,7 +564,8 @@ class AceFile : public std::vector<Contig> {
   // then call ComputeAllContigStats). A quality file that cannot be opened
   // ("Unable to open NAME") or read to its end leaves mConsistent false; its
   // reads keep the placeholder value 0 where it gave them none.
-  // PREFIX.ace and PREFIX.qual, each from its ".gz" twin when there is one;
+  // PREFIX.ace and PREFIX.qual, each from its ".gz" twin when there is one
+  // that can be read (a directory is none);
   // the quality file is optional: when neither PREFIX.qual nor its twin
   // exists, none is read.
   void ReadAll(const std::string& prefix);
@@ -573,7 +574,8 @@ class AceFile : public std::vector<Contig> {
 
   // reading/AssemblyFileSearch.cpp: finding assembly files by name; false
   // when abandoned, with `path` as it was.
-  // Whether NAME.gz can be opened for reading (a directory can).
+  // Whether NAME.gz can be opened for reading; a directory of that name
+  // does not count.
   static bool gzExists(const std::string& name);
   // Replaces `path` by the greatest entry name (in byte order) of its
   // directory that begins with it; true when the result holds ".ace", but

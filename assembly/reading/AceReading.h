@@ -70,6 +70,14 @@ ContigOutcome ParseContig(AceFile& ace, std::istream& is, std::string& line, int
 // when the file cannot be opened: a read that read nothing did not succeed.
 bool OpenForWholeFileRead(AceFile& ace, igzstream& input, const std::string& path);
 
+// AssemblyFileSearch.cpp: the file AceFile::ReadAll(prefix) opens for NAME
+// (PREFIX.ace or PREFIX.qual): NAME.gz when gzExists, which a directory
+// never is; else NAME, unless NAME is absent and NAME.gz is a file that
+// cannot be read, which is named then so that a failed open names it.
+std::string FileOrGzTwin(const std::string& name);
+// Whether the directory holds an entry of that name, readable or not.
+bool NamePresent(const std::string& name);
+
 // AceFile::Read(is) without its guard: the AS line, fresh slots and every
 // contig of `is`, with the counts checked; messages begin with `reader`.
 // mConsistent ends false when a check fails or the input ended in failure

@@ -536,6 +536,68 @@ TEST(WholeFileReader, ReadAllOfAPrefixPrefersGzipTwinsAndNeedsNoQualityFile) {
   EXPECT_EQ(ace[0].mName, "Contig1");
 }
 
+// ReadAll(prefix) reads PREFIX.ace and PREFIX.qual as if a directory named
+// after their ".gz" twin were not there; a file that cannot be opened is
+// named as the file it is.
+TEST(WholeFileReader, ReadAllOfAPrefixTakesATwinThatIsADirectoryForNone) {
+  const std::string dir = testsupport::ScratchDir() + "/";
+  const std::string text = "AS 1 2\n\n" + ContigText("Contig1", 2);
+  const std::string qual = ">Contig1.0\n7 7 7 7\n";
+  const auto folder = [&](const std::string& name) {
+    ASSERT_TRUE(std::filesystem::create_directory(dir + name)) << name;
+  };
+  testsupport::WriteFile("qualtwin.ace", text);
+  testsupport::WriteFile("qualtwin.qual", qual);
+  folder("qualtwin.qual.gz");
+  testsupport::WriteFile("acetwin.ace", text);
+  testsupport::WriteFile("acetwin.qual", qual);
+  folder("acetwin.ace.gz");
+  testsupport::WriteFile("lonetwin.ace", text);
+  folder("lonetwin.qual.gz");
+  const struct {
+    const char* prefix;
+    int value;  // of read Contig1.0's qualities
+  } cases[] = {
+      {"qualtwin", 7},
+      {"acetwin", 7},
+      {"lonetwin", 0},  // no quality file, as without the directory
+  };
+  for (const auto& c : cases) {
+    AceFile ace;
+    StreamCapture errors(std::cerr);
+    ace.ReadAll(dir + c.prefix);
+    EXPECT_EQ(errors.Text(), "") << c.prefix;
+    EXPECT_TRUE(ace.mConsistent) << c.prefix;
+    ASSERT_EQ(ace.size(), 1) << c.prefix;
+    ASSERT_EQ(ace[0].mReads.size(), 2u) << c.prefix;
+    EXPECT_EQ(ace[0].mReadQuality[0],
+              (SequenceQuality(testsupport::MakeQuality({c.value, c.value, c.value, c.value}))))
+        << c.prefix;
+  }
+
+  if (geteuid() == 0) return;  // permissions do not bind root
+  // A twin that is a file but cannot be read, with no plain file beside it.
+  const std::string lockedAce = testsupport::WriteGzipFile("locked.ace.gz", text);
+  const std::string lockedQual = testsupport::WriteGzipFile("lockedqual.qual.gz", qual);
+  testsupport::WriteFile("lockedqual.ace", text);
+  chmod(lockedAce.c_str(), 0);
+  chmod(lockedQual.c_str(), 0);
+  const struct {
+    const char* prefix;
+    std::string message;
+  } locked[] = {
+      {"locked", "Unable to open " + lockedAce + " as an ace file.\n"},
+      {"lockedqual", "Unable to open " + lockedQual + "\n"},
+  };
+  for (const auto& c : locked) {
+    AceFile ace;
+    StreamCapture errors(std::cerr);
+    ace.ReadAll(dir + c.prefix);
+    EXPECT_EQ(errors.Text(), c.message) << c.prefix;
+    EXPECT_FALSE(ace.mConsistent) << c.prefix;
+  }
+}
+
 TEST(WholeFileReader, ReadAllOfTwoNamesReadsEachThroughTheGzipStream) {
   const std::string text = "AS 1 2\n\n" + ContigText("Contig1", 2);
   const struct {
