@@ -450,7 +450,9 @@ class AceFile : public std::vector<Contig> {
   // Whether the last read succeeded: false when a whole-file read, or the
   // streaming reader from Open on, met a file that cannot be opened or is
   // not an ACE file, counts that disagree with the contigs read (a CO record
-  // beyond the AS count included), a quality file that cannot be read, or
+  // beyond the AS count included), a contig whose AF lines and RD records
+  // differ in number or in name at the same position ("INCONSISTENT CONTIG
+  // READS: CONTIG at read N: ..."), a quality file that cannot be read, or
   // input that ended in damaged data or at an over-long line. What was read
   // stays either way.
   bool mConsistent = true;
@@ -503,7 +505,8 @@ class AceFile : public std::vector<Contig> {
   // outside the contigs held is left alone and `line` returned as it is
   // (ParseCO says "ContigNum=N (*this).size=M" on standard error). ParseCO
   // warns of a consensus whose length is not the CO count, ParseRD of a DS
-  // line without a read.
+  // line without a read. ParseAF gives each read it places the name of its
+  // AF line, which the read's RD record replaces.
   std::string ParseCO(std::istream& is, std::string& line, int& contig);
   std::string ParseBQ(std::istream& is, std::string& line, int& contig);
   std::string ParseAF(std::istream& is, std::string& line, int& contig);

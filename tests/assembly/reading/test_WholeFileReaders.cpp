@@ -179,6 +179,72 @@ TEST(WholeFileReader, CountChecksReportAndMarkTheAssembly) {
   }
 }
 
+// The n-th AF line places the n-th RD record. Contig1's AF lines edited so
+// that the two no longer pair up leave reads unplaced or placed where they
+// do not lie: both readers say where, keep the positional pairing, and the
+// read is no success. Contig2 is untouched.
+TEST(WholeFileReader, ReadsTheAFLinesDoNotPlaceAreNoSuccessOnBothReaders) {
+  const std::string contig1 = ContigText("Contig1", 3);
+  const std::string af0 = "AF Contig1.0 U 1\n", af1 = "AF Contig1.1 C 2\n",
+                    af2 = "AF Contig1.2 U 3\n";
+  ASSERT_NE(contig1.find(af0 + af1 + af2), std::string::npos);
+  const auto edited = [&](const std::string& afLines) {
+    std::string text = contig1;
+    text.replace(text.find(af0), af0.size() + af1.size() + af2.size(), afLines);
+    return "AS 2 5\n\n" + text + ContigText("Contig2", 2);
+  };
+  const std::string prefix = "INCONSISTENT CONTIG READS: Contig1 at read ";
+  const struct {
+    const char* what;
+    std::string text;
+    std::string message;  // empty: the reads pair up
+    std::vector<int> starts;
+  } cases[] = {
+      {"every read placed", edited(af0 + af1 + af2), "", {1, 2, 3}},
+      {"the last AF line missing",
+       edited(af0 + af1),
+       prefix + "3: no AF line, RD record names Contig1.2; 1 of 3 positions disagree.\n",
+       {1, 2}},
+      {"two AF lines swapped",
+       edited(af1 + af0 + af2),
+       prefix + "1: AF line names Contig1.1, RD record names Contig1.0; 2 of 3 positions "
+                "disagree.\n",
+       {2, 1, 3}},
+      {"an AF line without a read",
+       edited(af0 + af1 + af2 + "AF extra U 4\n"),
+       prefix + "4: AF line names extra, no RD record; 1 of 4 positions disagree.\n",
+       {1, 2, 3, 4}},
+      {"a read placed under another name",
+       edited(af0 + "AF other C 2\n" + af2),
+       prefix + "2: AF line names other, RD record names Contig1.1; 1 of 3 positions "
+                "disagree.\n",
+       {1, 2, 3}},
+  };
+  for (const auto& c : cases) {
+    const std::string path = testsupport::WriteFile("placement.ace", c.text);
+    AceFile streamed, whole;
+    {
+      StreamCapture errors(std::cerr);
+      testsupport::LoadAce(streamed, path);
+      EXPECT_EQ(errors.Text(), c.message) << c.what;
+    }
+    {
+      StreamCapture errors(std::cerr);
+      std::istringstream in(c.text);
+      whole.Read(in);
+      EXPECT_EQ(errors.Text(), c.message) << c.what;
+    }
+    for (const AceFile* ace : {&streamed, &whole}) {
+      EXPECT_EQ(ace->mConsistent, c.message.empty()) << c.what;
+      ASSERT_EQ(ace->size(), 2) << c.what;
+      EXPECT_EQ((*ace)[0].mAlignStart, c.starts) << c.what;
+      ASSERT_EQ((*ace)[0].mReads.size(), 3u) << c.what;
+      EXPECT_EQ((*ace)[0].mReads[2].mName, "Contig1.2") << c.what;
+      EXPECT_EQ((*ace)[1].mAlignStart, (std::vector<int>{1, 2})) << c.what;
+    }
+  }
+}
+
 TEST(WholeFileReader, AContigBeyondTheASCountEndsTheReadingAndTheChainGoesOn) {
   // The second CO record is neither stored nor followed: the third contig
   // is not read.
@@ -769,6 +835,9 @@ TEST(WholeFileReader, RealAssemblerFilesEqualTheStreamingRoad) {
       all.mContigTrimQuality = 20;
       all.ReadAll(path, project ? projectQual : noQual);
       ExpectSameAssembly(all, attached.mAceFile, path + " ReadAll(ace, qual)");
+      // Every AF line of these files places the RD record of its position.
+      EXPECT_EQ(errors.Text().find(" positions disagree."), std::string::npos)
+          << path << ": " << errors.Text();
     }
   }
 }
