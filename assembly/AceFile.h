@@ -450,7 +450,9 @@ class AceFile : public std::vector<Contig> {
   // Whether the last read succeeded: false when a whole-file read, or the
   // streaming reader from Open on, met a file that cannot be opened or is
   // not an ACE file, counts that disagree with the contigs read (a CO record
-  // beyond the AS count included), a quality file that cannot be read, or
+  // beyond the AS count included), a contig whose AF lines and RD records
+  // differ in number or in name at the same position ("INCONSISTENT CONTIG
+  // READS: CONTIG at read N: ..."), a quality file that cannot be read, or
   // input that ended in damaged data or at an over-long line. What was read
   // stays either way.
   bool mConsistent = true;
@@ -503,7 +505,8 @@ class AceFile : public std::vector<Contig> {
   // outside the contigs held is left alone and `line` returned as it is
   // (ParseCO says "ContigNum=N (*this).size=M" on standard error). ParseCO
   // warns of a consensus whose length is not the CO count, ParseRD of a DS
-  // line without a read.
+  // line without a read. ParseAF gives each read it places the name of its
+  // AF line, which the read's RD record replaces.
   std::string ParseCO(std::istream& is, std::string& line, int& contig);
   std::string ParseBQ(std::istream& is, std::string& line, int& contig);
   std::string ParseAF(std::istream& is, std::string& line, int& contig);
@@ -564,7 +567,8 @@ class AceFile : public std::vector<Contig> {
   // then call ComputeAllContigStats). A quality file that cannot be opened
   // ("Unable to open NAME") or read to its end leaves mConsistent false; its
   // reads keep the placeholder value 0 where it gave them none.
-  // PREFIX.ace and PREFIX.qual, each from its ".gz" twin when there is one;
+  // PREFIX.ace and PREFIX.qual, each from its ".gz" twin when there is one
+  // that can be read (a directory is none);
   // the quality file is optional: when neither PREFIX.qual nor its twin
   // exists, none is read.
   void ReadAll(const std::string& prefix);
@@ -573,7 +577,8 @@ class AceFile : public std::vector<Contig> {
 
   // reading/AssemblyFileSearch.cpp: finding assembly files by name; false
   // when abandoned, with `path` as it was.
-  // Whether NAME.gz can be opened for reading (a directory can).
+  // Whether NAME.gz can be opened for reading; a directory of that name
+  // does not count.
   static bool gzExists(const std::string& name);
   // Replaces `path` by the greatest entry name (in byte order) of its
   // directory that begins with it; true when the result holds ".ace", but
@@ -588,9 +593,11 @@ class AceFile : public std::vector<Contig> {
   // The record whose ">NAME DESCRIPTION" header the shared line buffer
   // (readbuf) holds, with the values of the lines up to the next header,
   // which stays in readbuf for the next call. Set readbuf[0] = '^' before the
-  // first call on a stream, or the line readbuf last held is taken for a
-  // header, and read no other line in between. True when the record holds a
-  // value; a record without values gives false too, so loop on the stream.
+  // first call on a stream (its first line is then read as the header, a
+  // UTF-8 byte-order mark in front of it dropped), or the line readbuf last
+  // held is taken for a header, and read no other line in between. True
+  // when the record holds a value; a record without values gives false too,
+  // so loop on the stream.
   bool GetNextQuality(std::istream& is, SequenceQuality& quality);
   // Sizes the read records, then attaches every record of the file as
   // AttachReadQuality does; needs BuildReadHash first.

@@ -2,8 +2,6 @@
 // quality records forced to fit and the read and contig trims. Both files
 // go through the gzip input stream, which reads plain files unchanged, so a
 // compressed file is recognised whatever its name.
-#include <sys/stat.h>
-
 #include <iostream>
 #include <string>
 
@@ -23,17 +21,6 @@ void ForceQualitiesAndTrim(AceFile& ace) {
   ace.CalculateContigTrims(ace.mContigTrimQuality);
 }
 
-// The file's compressed twin NAME.gz when there is one, else NAME.
-std::string PreferGzTwin(const std::string& name) {
-  return acereading::gzExists(name) ? name + ".gz" : name;
-}
-
-// Whether the directory holds an entry of that name, readable or not.
-bool NamePresent(const std::string& name) {
-  struct stat status {};
-  return lstat(name.c_str(), &status) == 0;
-}
-
 // The records of the quality file open on `input` attached to the placed
 // reads. False when its reading ended in damaged data or at an over-long
 // line, which the stream or the reader has reported: the records read
@@ -44,14 +31,15 @@ bool ReadQualityFile(AceFile& ace, igzstream& input) {
 }
 
 // NAME.qual, or its ".gz" twin, read as ReadQualityFile does. A quality
-// file is optional here: when neither exists there is nothing to read, and
-// that is no failure. One that exists but cannot be opened is reported.
+// file is optional here: when neither exists (a twin that is a directory
+// does not count) there is nothing to read, and that is no failure. One
+// that exists but cannot be opened is reported by the name tried.
 bool ReadOptionalQualityFile(AceFile& ace, const std::string& name) {
-  igzstream input(PreferGzTwin(name).c_str());
+  const std::string path = acereading::FileOrGzTwin(name);
+  igzstream input(path.c_str());
   if (!input.fail()) return ReadQualityFile(ace, input);
-  const bool plainPresent = NamePresent(name);
-  if (!plainPresent && !NamePresent(name + ".gz")) return true;
-  std::cerr << "Unable to open " << (plainPresent ? name : name + ".gz") << std::endl;
+  if (path == name && !acereading::NamePresent(name)) return true;
+  std::cerr << "Unable to open " << path << std::endl;
   return false;
 }
 
@@ -59,7 +47,7 @@ bool ReadOptionalQualityFile(AceFile& ace, const std::string& name) {
 
 void AceFile::ReadAll(const std::string& prefix) {
   RunReader(*this, "AceFile::ReadAll", [&] {
-    const std::string acePath = PreferGzTwin(prefix + ".ace");
+    const std::string acePath = acereading::FileOrGzTwin(prefix + ".ace");
     igzstream aceInput;
     if (!acereading::OpenForWholeFileRead(*this, aceInput, acePath) ||
         !acereading::ReadAceText(*this, aceInput, "AceFile::ReadAll: " + acePath))

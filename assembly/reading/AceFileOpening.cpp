@@ -10,6 +10,7 @@
 
 #include "AceReading.h"
 #include "CLibraryAdditions.h"
+#include "LineEnds.h"
 #include "ParseUtils.h"
 
 namespace acereading {
@@ -53,7 +54,9 @@ bool OpenAceInput(igzstream& input, const std::string& path) {
 
 std::optional<ASCounts> ReadASCounts(std::istream& is, const std::string& reader) {
   std::string header;
-  GetLine(is, header);  // an input without a line leaves it empty
+  // An input without a line leaves it empty; a byte-order mark in front
+  // of the AS line is no part of it.
+  GetFirstLine(is, header);
   int next = 0;
   if (NextWSDelimitedView(header, 0, next) != "AS") {
     std::cerr << reader << ": the first line is not an AS line." << std::endl;

@@ -35,9 +35,10 @@ struct ASCounts {
   int contigs = 0;
   int reads = 0;
 };
-// The counts of the AS line, which must be the first line: its first word
-// (after any blanks) is AS, and the two numbers behind it are the counts; a
-// missing or negative count is 0, so "AS 0 0" is an assembly of no contigs.
+// The counts of the AS line, which must be the first line (after one UTF-8
+// byte-order mark, if the input starts with one): its first word (after any
+// blanks) is AS, and the two numbers behind it are the counts; a missing or
+// negative count is 0, so "AS 0 0" is an assembly of no contigs.
 // Any other first line, or none (an empty input), announces nothing: no
 // counts, and on standard error "READER: the first line is not an AS line."
 std::optional<ASCounts> ReadASCounts(std::istream& is, const std::string& reader);
@@ -68,6 +69,14 @@ ContigOutcome ParseContig(AceFile& ace, std::istream& is, std::string& line, int
 // OpenAceInput for a whole-file reader, which also marks `ace` inconsistent
 // when the file cannot be opened: a read that read nothing did not succeed.
 bool OpenForWholeFileRead(AceFile& ace, igzstream& input, const std::string& path);
+
+// AssemblyFileSearch.cpp: the file AceFile::ReadAll(prefix) opens for NAME
+// (PREFIX.ace or PREFIX.qual): NAME.gz when gzExists, which a directory
+// never is; else NAME, unless NAME is absent and NAME.gz is a file that
+// cannot be read, which is named then so that a failed open names it.
+std::string FileOrGzTwin(const std::string& name);
+// Whether the directory holds an entry of that name, readable or not.
+bool NamePresent(const std::string& name);
 
 // AceFile::Read(is) without its guard: the AS line, fresh slots and every
 // contig of `is`, with the counts checked; messages begin with `reader`.

@@ -3,12 +3,14 @@
 // the greatest name in byte order. The directory is listed within the
 // process; no shell or pattern expansion sees the name.
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <string>
 
 #include "AbandonedOperation.h"
 #include "AceFile.h"
+#include "AceReading.h"
 #include "FileUtils.h"
 #include "ReadingSteps.h"
 
@@ -45,7 +47,39 @@ bool FindNewest(std::string& path) {
 
 }  // namespace
 
-bool acereading::gzExists(const std::string& name) { return FileExists(name + ".gz"); }
+namespace {
+
+bool IsDirectory(const std::string& name) {
+  struct stat status {};
+  return stat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// An entry of that name that is no directory, readable or not.
+bool FilePresent(const std::string& name) {
+  return acereading::NamePresent(name) && !IsDirectory(name);
+}
+
+}  // namespace
+
+// A directory opens as a file stream would on this system, but it holds no
+// text: a twin that is one counts as absent, so that NAME is read.
+bool acereading::gzExists(const std::string& name) {
+  const std::string twin = name + ".gz";
+  return !IsDirectory(twin) && FileExists(twin);
+}
+
+bool acereading::NamePresent(const std::string& name) {
+  struct stat status {};
+  return lstat(name.c_str(), &status) == 0;
+}
+
+std::string acereading::FileOrGzTwin(const std::string& name) {
+  const std::string twin = name + ".gz";
+  if (gzExists(name)) return twin;
+  // A twin that exists but cannot be read is named, when there is no NAME,
+  // so that the open fails on the file that is there.
+  return !NamePresent(name) && FilePresent(twin) ? twin : name;
+}
 
 // Abandoned, the searches find nothing, and `path` stays as it was.
 bool AceFile::gzExists(const std::string& name) {

@@ -1,6 +1,9 @@
 // One contig of an ACE file: its CO record, then the BQ, AF, BS and RD
 // sections in that order.
 #include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "AceReading.h"
 #include "InputChecks.h"
@@ -49,7 +52,45 @@ bool HoldSlot(AceFile& ace, int contig) {
   return true;
 }
 
-// The sections after the CO record, each into slot `contig`.
+std::vector<std::string> ReadNames(const Contig& contig) {
+  std::vector<std::string> names;
+  names.reserve(contig.mReads.size());
+  for (const Sequence& read : contig.mReads) names.push_back(read.mName);
+  return names;
+}
+
+// The n-th AF line places the n-th RD record, whatever their names say. A
+// contig whose AF lines and RD records differ in number, or in name at the
+// same position, holds reads placed where they do not lie, or not placed at
+// all: says so, with the first position (1-based) that disagrees, and gives
+// false.
+bool PlacementsMatchReads(const Contig& contig, const std::vector<std::string>& afNames) {
+  const std::size_t rdCount = contig.mReads.size();
+  const std::size_t positions = std::max(afNames.size(), rdCount);
+  std::size_t disagreeing = 0;
+  std::size_t first = positions;
+  for (std::size_t i = 0; i < positions; ++i) {
+    if (i < afNames.size() && i < rdCount && afNames[i] == contig.mReads[i].mName) continue;
+    if (disagreeing++ == 0) first = i;
+  }
+  if (disagreeing == 0) return true;
+  std::cerr << "INCONSISTENT CONTIG READS: " << contig.mName << " at read " << first + 1 << ": ";
+  if (first < afNames.size()) {
+    std::cerr << "AF line names " << afNames[first];
+  } else {
+    std::cerr << "no AF line";
+  }
+  if (first < rdCount) {
+    std::cerr << ", RD record names " << contig.mReads[first].mName;
+  } else {
+    std::cerr << ", no RD record";
+  }
+  std::cerr << "; " << disagreeing << " of " << positions << " positions disagree." << std::endl;
+  return false;
+}
+
+// The sections after the CO record, each into slot `contig`. Reads whose AF
+// lines and RD records do not pair up leave the assembly inconsistent.
 void ParseSections(AceFile& ace, std::istream& is, std::string& line, int contig) {
   // A head start of room for the reads the CO line announces; room they do
   // not take is given back once the contig is read.
@@ -59,14 +100,17 @@ void ParseSections(AceFile& ace, std::istream& is, std::string& line, int contig
       c, arrays,
       std::min(static_cast<std::size_t>(std::max(c.mNumReads, 0)), inputchecks::kReadsHeadStart));
 
+  std::vector<std::string> afNames;  // the names the AF lines give, in order
   for (const Section& section : Sections()) {
     if (FindSectionKey(is, section.key, line, section.laterKeys)) {
       line = section.parse(ace, is, line, contig);
+      if (section.parse == ParseAF) afNames = ReadNames(c);
     } else if (!BeginsLaterSection(line, section.key, section.laterKeys)) {
       break;  // the input ended, or the key occurred unusably
     }
   }
   readarrays::ReleaseUnusedRoom(c, arrays);
+  if (!PlacementsMatchReads(c, afNames)) ace.mConsistent = false;
 }
 
 }  // namespace

@@ -10,14 +10,17 @@
 std::string acereading::ParseAF(AceFile& ace, std::istream& is, std::string& line, int contig) {
   if (contig < 0 || contig >= ace.size()) return line;  // no such slot
   Contig& c = ace[contig];
-  // The i-th AF line belongs to the i-th read; its read name is not used.
+  // The i-th AF line belongs to the i-th read. Its read name stands in the
+  // read's entry until the read's RD record names it, so that the contig
+  // chain can tell whether the two agree.
   for (std::size_t i = 0;; ++i) {
     int next = 0;
-    NextWSDelimitedView(line, 2, next);  // the read name
+    const std::string_view name = NextWSDelimitedView(line, 2, next);
     const std::string_view flag = NextWSDelimitedView(line, next, next);
     const char complement = flag.empty() ? readarrays::kFillComplement : flag[0];
     const int alignStart = GetNextInteger(line, next, next);
     readarrays::PlaceRead(c, i, alignStart, complement);
+    c.mReads[i].mName.assign(name.data(), name.size());
 
     if (!GetLine(is, line)) {
       line.clear();

@@ -58,7 +58,9 @@ bool acereading::GetNextQuality(std::istream& is, SequenceQuality& quality) {
   quality.mName.clear();
   quality.mDescription.clear();
 
-  if (readbuf[0] == '^') ReadLineIntoBuffer(is);
+  // No header held yet: the first line of the input, a byte-order mark in
+  // front of it dropped.
+  if (readbuf[0] == '^') ReadFirstLineIntoBuffer(is);
   TakeHeader(readbuf, quality);
 
   while (true) {

@@ -306,4 +306,50 @@ TEST(AceReading, SlotsNotReadYetAnswerAsEmptyContigs) {
   EXPECT_EQ(ace.GetTemplateSpan(1), 0);
 }
 
+// A read whose RD record no AF line places: the streaming reader says so
+// and marks the assembly inconsistent; the Ace reads on, and the unplaced
+// read lies under no column.
+TEST(AceReading, AReadNoAFLinePlacesLiesUnderNoColumn) {
+  const std::string text =
+      "AS 1 3\n\nCO c1 8 3 1 U\nACGTACGT\n\nBQ\n30 30 30 30 30 30 30 30\n\n"
+      "AF r0 U 1\nAF r1 U 3\nBS 1 8 r0\n\n"
+      "RD r0 4 0 0\nACGT\n\nQA 1 4 1 4\nDS TEMPLATE: t0 DIRECTION: fwd\n\n"
+      "RD r1 4 0 0\nGTAC\n\nQA 1 4 1 4\nDS TEMPLATE: t1 DIRECTION: fwd\n\n"
+      "RD r2 4 0 0\nACGT\n\nQA 1 4 1 4\nDS TEMPLATE: t0 DIRECTION: rev\n";
+  const std::string path = testsupport::WriteFile("unplaced.ace", text);
+  const std::string qual =
+      testsupport::WriteFile("unplaced.qual", ">r0\n40 40 40 40\n>r2\n40 40 40 40\n");
+  Ace ace;
+  testsupport::StreamCapture errors(std::cerr);
+  testsupport::StreamCapture output(std::cout);
+  ASSERT_EQ(ace.Open(path.c_str()), 3);
+  EXPECT_EQ(ace.ReadContigBatch(), -1);
+  ace.Close();
+  EXPECT_NE(errors.Text().find("INCONSISTENT CONTIG READS: c1 at read 3: no AF line, RD record "
+                               "names r2; 1 of 3 positions disagree.\n"),
+            std::string::npos)
+      << errors.Text();
+  EXPECT_FALSE(ace.mAceFile.mConsistent);
+  EXPECT_EQ(ace.GetNumReads(0), 3);
+  EXPECT_EQ(ace.GetReadQuality(qual.c_str()), 2);
+
+  ace.ComputeCoverage(0);
+  const std::vector<int> coverage = {1, 1, 2, 2, 1, 1, 0, 0};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(ace.GetCoverage(i), coverage[i]) << i;
+  EXPECT_EQ(ace.GetAlignedCharacter(0, 2, 0), '#');
+  EXPECT_EQ(ace.GetAlignedCharacter(0, 0, 0), 'A');
+  const int inWindow = ace.mAceFile[0].GetNumReadsInWindow(0, 8);
+  EXPECT_LE(inWindow, 2);  // r2 lies in no window
+  for (int c = 0; c < 8; ++c)
+    EXPECT_EQ(ace.GetAlignedCharacters(0, 0, 8, c).size(), static_cast<std::size_t>(inWindow)) << c;
+  ace.ComputeHQDescrepency(0);
+  ace.ComputeWGSBACCoverage(0);
+  ace.ComputeTemplateCoverage(0);
+  ace.ComputeBadTemplateCoverage(0);
+  ace.ComputeTemplateSpan(0);
+  ace.ComputeQuality(0);
+  ace.ComputeBadTemplateEndPoints(0);
+  EXPECT_EQ(ace.GetQuality(7), 30);
+}
+
 }  // namespace

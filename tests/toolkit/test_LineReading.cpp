@@ -8,6 +8,7 @@
 
 #include "CLibraryAdditions.h"
 #include "Fixtures.h"
+#include "LineEnds.h"
 #include "ScratchFiles.h"
 #include "gzstream.h"
 
@@ -229,5 +230,39 @@ TEST(GetLine, ReadsRealFilesLineByLine) {
     std::string line;
     while (GetLine(is, line)) lines.push_back(line);
     EXPECT_EQ(lines, expected);
+  }
+}
+
+// One UTF-8 byte-order mark at the very start of an input is dropped from
+// its first line; anything else stays text.
+TEST(GetFirstLine, DropsOneByteOrderMarkAtTheVeryStart) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const struct {
+    const char* what;
+    std::string text;
+    std::string first, second;
+  } cases[] = {
+      {"a mark", mark + "AS 1 2\nCO\n", "AS 1 2", "CO"},
+      {"no mark", "AS 1 2\nCO\n", "AS 1 2", "CO"},
+      {"two marks", mark + mark + "AS\n", mark + "AS", ""},
+      {"a mark behind a blank", " " + mark + "AS\n", " " + mark + "AS", ""},
+      {"a mark alone", mark + "\nAS\n", "", "AS"},
+      {"a mark and CRLF", mark + ">r1\r\n7\r\n", ">r1", "7"},
+      {"a cut mark",
+       "\xEF\xBB"
+       "AS\n",
+       "\xEF\xBB"
+       "AS",
+       ""},
+      {"a mark on the second line", "AS\n" + mark + "CO\n", "AS", mark + "CO"},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(c.text);
+    std::string line;
+    EXPECT_TRUE(GetFirstLine(in, line)) << c.what;
+    EXPECT_EQ(line, c.first) << c.what;
+    EXPECT_STREQ(readbuf, c.first.c_str()) << c.what;  // the quality reader reads the buffer
+    GetLine(in, line);
+    EXPECT_EQ(line, c.second) << c.what;
   }
 }

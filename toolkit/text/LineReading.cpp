@@ -51,12 +51,36 @@ void ReadLineIntoBuffer(std::istream& is) {
   if (stored > 0 && readbuf[stored - 1] == '\r') readbuf[stored - 1] = '\0';
 }
 
-bool GetLine(std::istream& is, std::string& line) {
+void ReadFirstLineIntoBuffer(std::istream& is) {
   ReadLineIntoBuffer(is);
-  // Up to the first NUL. Resizing within the capacity and copying is
-  // cheaper than a general assign, and this runs for every line.
+  constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+  constexpr std::size_t kMarkLength = sizeof kByteOrderMark - 1;
+  if (std::strncmp(readbuf, kByteOrderMark, kMarkLength) != 0) return;
+  const std::size_t rest = std::strlen(readbuf + kMarkLength);
+  std::memmove(readbuf, readbuf + kMarkLength, rest + 1);  // with the NUL
+}
+
+namespace {
+
+// The line readbuf holds, up to its first NUL, into `line`; false when the
+// read that filled it failed.
+bool CopyBufferedLine(const std::istream& is, std::string& line) {
+  // Resizing within the capacity and copying is cheaper than a general
+  // assign, and this runs for every line.
   const std::size_t length = std::strlen(readbuf);
   line.resize(length);
   std::memcpy(line.data(), readbuf, length);
   return !is.fail();
+}
+
+}  // namespace
+
+bool GetLine(std::istream& is, std::string& line) {
+  ReadLineIntoBuffer(is);
+  return CopyBufferedLine(is, line);
+}
+
+bool GetFirstLine(std::istream& is, std::string& line) {
+  ReadFirstLineIntoBuffer(is);
+  return CopyBufferedLine(is, line);
 }

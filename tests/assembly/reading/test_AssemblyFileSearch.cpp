@@ -85,6 +85,10 @@ TEST(AssemblyFileSearch, GzipTwinThatCanBeOpened) {
   EXPECT_TRUE(AceFile::gzExists(plain));
   EXPECT_FALSE(AceFile::gzExists(plain + ".gz"));  // no twin.ace.gz.gz
   EXPECT_FALSE(AceFile::gzExists(testsupport::ScratchDir() + "/none.ace"));
+  // A directory opens as a file stream would, but is no twin.
+  const std::string folder = testsupport::ScratchDir() + "/folder.ace";
+  ASSERT_EQ(mkdir((folder + ".gz").c_str(), 0755), 0);
+  EXPECT_FALSE(AceFile::gzExists(folder));
 
   const std::string locked = testsupport::WriteFile("locked.ace.gz", "");
   chmod(locked.c_str(), 0);

@@ -367,4 +367,66 @@ TEST(RealAceFiles, CrlfFilesReadAsTheirLineFeedCopies) {
   }
 }
 
+// consed_sample.ace pairs its 8 AF lines with its 8 RD records. With its
+// last AF line removed, K26-766c is unplaced; with its first two swapped,
+// K26-217c and K26-526t would trade columns. Both readers say so and mark
+// the read no success, and pair the lines by position as before.
+TEST(RealAceFiles, ConsedSampleWithAFLinesThatDoNotPairUp) {
+  const std::string text =
+      testsupport::ReadFile(testsupport::Fixture("biopython/consed_sample.ace"));
+  if (text.empty()) GTEST_SKIP() << "the fixture folder is absent: " << testsupport::Fixture("");
+  const std::string first = "AF K26-217c U 498\n", second = "AF K26-526t U 510\n",
+                    last = "AF K26-766c C 408\n";
+  ASSERT_NE(text.find(first + second), std::string::npos);
+  ASSERT_NE(text.find(last), std::string::npos);
+  std::string lastRemoved = text, swapped = text;
+  lastRemoved.erase(lastRemoved.find(last), last.size());
+  swapped.replace(swapped.find(first + second), first.size() + second.size(), second + first);
+
+  const std::string prefix = "INCONSISTENT CONTIG READS: Contig1 at read ";
+  const struct {
+    const char* what;
+    std::string text;
+    std::string message;
+    std::size_t starts;
+    int firstStart;
+  } cases[] = {
+      {"as written", text, "", 8, 498},
+      {"last AF line removed", lastRemoved,
+       prefix + "8: no AF line, RD record names K26-766c; 1 of 8 positions disagree.\n", 7, 498},
+      {"first two AF lines swapped", swapped,
+       prefix + "1: AF line names K26-526t, RD record names K26-217c; 2 of 8 positions "
+                "disagree.\n",
+       8, 510},
+  };
+  for (const auto& c : cases) {
+    for (const bool gzip : {false, true}) {
+      const std::string where = std::string(c.what) + (gzip ? " gzip" : "");
+      const std::string path = gzip ? testsupport::WriteGzipFile("consed.ace.gz", c.text)
+                                    : testsupport::WriteFile("consed.ace", c.text);
+      AceFile streamed, whole;
+      {
+        testsupport::StreamCapture errors(std::cerr);
+        testsupport::LoadAce(streamed, path);
+        EXPECT_EQ(errors.Text(), c.message) << where;
+      }
+      {
+        testsupport::StreamCapture output(std::cout);
+        testsupport::StreamCapture errors(std::cerr);
+        whole.Read(path);
+        EXPECT_EQ(errors.Text(), c.message) << where;
+      }
+      for (const AceFile* ace : {&streamed, &whole}) {
+        EXPECT_EQ(ace->mConsistent, c.message.empty()) << where;
+        ASSERT_EQ(ace->size(), 1) << where;
+        const Contig& contig = (*ace)[0];
+        EXPECT_EQ(contig.mReads.size(), 8u) << where;
+        EXPECT_EQ(contig.mReads[0].mName, "K26-217c") << where;
+        ASSERT_EQ(contig.mAlignStart.size(), c.starts) << where;
+        EXPECT_EQ(contig.mAlignStart[0], c.firstStart) << where;
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -2,10 +2,13 @@
 // four entries by name with their chains and messages, a second read into
 // one AceFile, and the real assembler files against the streaming road.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -52,6 +55,9 @@ std::string AceText(int asContigs, const std::vector<int>& reads) {
     os << ContigText("Contig" + std::to_string(c + 1), reads[c]);
   return os.str();
 }
+
+// The UTF-8 byte-order mark some editors write in front of a text file.
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
 template <class Map>
 auto Entries(const Map& map) {
@@ -170,6 +176,72 @@ TEST(WholeFileReader, CountChecksReportAndMarkTheAssembly) {
     EXPECT_EQ(ace.size(), c.contigs) << c.what;
     EXPECT_EQ(ace.mNumContigs, c.contigs) << c.what;
     EXPECT_EQ(ace.mConsistent, c.consistent) << c.what;
+  }
+}
+
+// The n-th AF line places the n-th RD record. Contig1's AF lines edited so
+// that the two no longer pair up leave reads unplaced or placed where they
+// do not lie: both readers say where, keep the positional pairing, and the
+// read is no success. Contig2 is untouched.
+TEST(WholeFileReader, ReadsTheAFLinesDoNotPlaceAreNoSuccessOnBothReaders) {
+  const std::string contig1 = ContigText("Contig1", 3);
+  const std::string af0 = "AF Contig1.0 U 1\n", af1 = "AF Contig1.1 C 2\n",
+                    af2 = "AF Contig1.2 U 3\n";
+  ASSERT_NE(contig1.find(af0 + af1 + af2), std::string::npos);
+  const auto edited = [&](const std::string& afLines) {
+    std::string text = contig1;
+    text.replace(text.find(af0), af0.size() + af1.size() + af2.size(), afLines);
+    return "AS 2 5\n\n" + text + ContigText("Contig2", 2);
+  };
+  const std::string prefix = "INCONSISTENT CONTIG READS: Contig1 at read ";
+  const struct {
+    const char* what;
+    std::string text;
+    std::string message;  // empty: the reads pair up
+    std::vector<int> starts;
+  } cases[] = {
+      {"every read placed", edited(af0 + af1 + af2), "", {1, 2, 3}},
+      {"the last AF line missing",
+       edited(af0 + af1),
+       prefix + "3: no AF line, RD record names Contig1.2; 1 of 3 positions disagree.\n",
+       {1, 2}},
+      {"two AF lines swapped",
+       edited(af1 + af0 + af2),
+       prefix + "1: AF line names Contig1.1, RD record names Contig1.0; 2 of 3 positions "
+                "disagree.\n",
+       {2, 1, 3}},
+      {"an AF line without a read",
+       edited(af0 + af1 + af2 + "AF extra U 4\n"),
+       prefix + "4: AF line names extra, no RD record; 1 of 4 positions disagree.\n",
+       {1, 2, 3, 4}},
+      {"a read placed under another name",
+       edited(af0 + "AF other C 2\n" + af2),
+       prefix + "2: AF line names other, RD record names Contig1.1; 1 of 3 positions "
+                "disagree.\n",
+       {1, 2, 3}},
+  };
+  for (const auto& c : cases) {
+    const std::string path = testsupport::WriteFile("placement.ace", c.text);
+    AceFile streamed, whole;
+    {
+      StreamCapture errors(std::cerr);
+      testsupport::LoadAce(streamed, path);
+      EXPECT_EQ(errors.Text(), c.message) << c.what;
+    }
+    {
+      StreamCapture errors(std::cerr);
+      std::istringstream in(c.text);
+      whole.Read(in);
+      EXPECT_EQ(errors.Text(), c.message) << c.what;
+    }
+    for (const AceFile* ace : {&streamed, &whole}) {
+      EXPECT_EQ(ace->mConsistent, c.message.empty()) << c.what;
+      ASSERT_EQ(ace->size(), 2) << c.what;
+      EXPECT_EQ((*ace)[0].mAlignStart, c.starts) << c.what;
+      ASSERT_EQ((*ace)[0].mReads.size(), 3u) << c.what;
+      EXPECT_EQ((*ace)[0].mReads[2].mName, "Contig1.2") << c.what;
+      EXPECT_EQ((*ace)[1].mAlignStart, (std::vector<int>{1, 2})) << c.what;
+    }
   }
 }
 
@@ -331,6 +403,10 @@ TEST(WholeFileReader, AFileWhoseFirstLineIsNoASLineIsNoAssembly) {
       {"AS behind another word", ">r1 AS 3 4\nACGT\n", -1, 0},
       {"a key glued to the counts", "AS1 2\n", -1, 0},
       {"a blank line before the AS line", "\nAS 1 2\n\n" + ContigText("Contig1", 2), -1, 0},
+      {"a byte-order mark before the AS line",
+       kByteOrderMark + "AS 1 2\n\n" + ContigText("Contig1", 2), 2, 1},
+      {"two byte-order marks", kByteOrderMark + kByteOrderMark + "AS 1 2\n", -1, 0},
+      {"a byte-order mark behind a blank", " " + kByteOrderMark + "AS 1 2\n", -1, 0},
   };
   const std::string later = testsupport::WriteFile("later.ace", AceText(1, {3}));
   for (const auto& c : cases) {
@@ -375,6 +451,84 @@ TEST(WholeFileReader, AFileWhoseFirstLineIsNoASLineIsNoAssembly) {
     EXPECT_EQ(ace[0].mReadQuality.at(0).at(0), 9) << entry;
     ace.mConsistent = true;
   }
+}
+
+// A byte-order mark in front of an ACE or quality file is no part of its
+// first line: every road reads the file as it reads the same file without
+// the mark, plain or gzip.
+TEST(WholeFileReader, AByteOrderMarkInFrontOfAFileIsSkippedOnEveryRoad) {
+  using Road = std::function<void(AceFile&, const std::string& prefix, const std::string& ace,
+                                  const std::string& qual)>;
+  const std::pair<const char*, Road> roads[] = {
+      {"Open and ReadContigBatch", [](AceFile& a, const std::string&, const std::string& ace,
+                                      const std::string&) { testsupport::LoadAce(a, ace); }},
+      {"Read(istream&), then GetReadsQuality",
+       [](AceFile& a, const std::string&, const std::string& ace, const std::string& qual) {
+         igzstream aceInput(ace.c_str());
+         a.Read(aceInput);
+         a.BuildReadHash();
+         igzstream qualInput(qual.c_str());
+         a.GetReadsQuality(qualInput);
+       }},
+      {"Read(path)", [](AceFile& a, const std::string&, const std::string& ace,
+                        const std::string&) { a.Read(ace); }},
+      {"Read(path, quals)",
+       [](AceFile& a, const std::string&, const std::string& ace, const std::string&) {
+         SequenceQualityVector none;
+         a.Read(ace, none);
+       }},
+      {"ReadAll(prefix)", [](AceFile& a, const std::string& prefix, const std::string&,
+                             const std::string&) { a.ReadAll(prefix); }},
+      {"ReadAll(ace, qual)", [](AceFile& a, const std::string&, const std::string& ace,
+                                const std::string& qual) { a.ReadAll(ace, qual); }},
+  };
+  const std::string qual = ">Contig1.0 left\n7 7 7 7\n>Contig1.1\n31 32 33 34\n";
+  std::vector<std::pair<std::string, std::string>> inputs = {
+      {"made up", "AS 1 2\n\n" + ContigText("Contig1", 2)}};
+  const std::string flu = testsupport::ReadFile(testsupport::Fixture("jillion/fluSample.ace"));
+  if (!flu.empty()) inputs.emplace_back("fluSample.ace", flu);
+  const std::string dir = testsupport::ScratchDir() + "/";
+  int files = 0;
+  for (const auto& [what, text] : inputs) {
+    for (const bool gzip : {false, true}) {
+      // Names of their own, so that ReadAll(prefix) finds no twin of another.
+      const std::string clean = "clean" + std::to_string(files);
+      const std::string marked = "marked" + std::to_string(files++);
+      const std::string gz = gzip ? ".gz" : "";
+      const auto write = [&](const std::string& name, const std::string& content) {
+        return gzip ? testsupport::WriteGzipFile(name + gz, content)
+                    : testsupport::WriteFile(name, content);
+      };
+      write(clean + ".ace", text);
+      write(clean + ".qual", qual);
+      write(marked + ".ace", kByteOrderMark + text);
+      write(marked + ".qual", kByteOrderMark + qual);
+      for (const auto& [road, read] : roads) {
+        const std::string where = what + (gzip ? " gzip " : " ") + road;
+        AceFile cleanAce, markedAce;
+        StreamCapture output(std::cout);
+        StreamCapture errors(std::cerr);
+        read(cleanAce, dir + clean, dir + clean + ".ace" + gz, dir + clean + ".qual" + gz);
+        read(markedAce, dir + marked, dir + marked + ".ace" + gz, dir + marked + ".qual" + gz);
+        EXPECT_TRUE(cleanAce.mConsistent) << where;
+        EXPECT_TRUE(markedAce.mConsistent) << where;
+        EXPECT_EQ(cleanAce.size(), what == "made up" ? 1 : 8) << where;
+        ExpectSameAssembly(cleanAce, markedAce, where);
+      }
+    }
+  }
+
+  // The Java road's quality files.
+  const std::string ace = testsupport::WriteFile("java.ace", inputs[0].second);
+  const std::string marked = testsupport::WriteFile("java.qual", kByteOrderMark + qual);
+  Ace java;
+  ASSERT_EQ(java.Open(ace.c_str()), 2);
+  EXPECT_EQ(java.ReadContigBatch(), -1);
+  StreamCapture errors(std::cerr);
+  EXPECT_EQ(java.GetReadQuality(marked.c_str()), 2);
+  EXPECT_EQ(java.mAceFile[0].mReadQuality[0],
+            (SequenceQuality(testsupport::MakeQuality({7, 7, 7, 7}))));
+  EXPECT_EQ(java.mAceFile[0].mReadQuality[0].mName, "Contig1.0");
 }
 
 TEST(WholeFileReader, ReadWithQualityRecordsAttachesThemWithoutForcing) {
@@ -446,6 +600,68 @@ TEST(WholeFileReader, ReadAllOfAPrefixPrefersGzipTwinsAndNeedsNoQualityFile) {
   ace.ReadAll(dir + "neither");
   EXPECT_EQ(errors.Text(), "Unable to open " + dir + "neither.ace as an ace file.\n");
   EXPECT_EQ(ace[0].mName, "Contig1");
+}
+
+// ReadAll(prefix) reads PREFIX.ace and PREFIX.qual as if a directory named
+// after their ".gz" twin were not there; a file that cannot be opened is
+// named as the file it is.
+TEST(WholeFileReader, ReadAllOfAPrefixTakesATwinThatIsADirectoryForNone) {
+  const std::string dir = testsupport::ScratchDir() + "/";
+  const std::string text = "AS 1 2\n\n" + ContigText("Contig1", 2);
+  const std::string qual = ">Contig1.0\n7 7 7 7\n";
+  const auto folder = [&](const std::string& name) {
+    ASSERT_TRUE(std::filesystem::create_directory(dir + name)) << name;
+  };
+  testsupport::WriteFile("qualtwin.ace", text);
+  testsupport::WriteFile("qualtwin.qual", qual);
+  folder("qualtwin.qual.gz");
+  testsupport::WriteFile("acetwin.ace", text);
+  testsupport::WriteFile("acetwin.qual", qual);
+  folder("acetwin.ace.gz");
+  testsupport::WriteFile("lonetwin.ace", text);
+  folder("lonetwin.qual.gz");
+  const struct {
+    const char* prefix;
+    int value;  // of read Contig1.0's qualities
+  } cases[] = {
+      {"qualtwin", 7},
+      {"acetwin", 7},
+      {"lonetwin", 0},  // no quality file, as without the directory
+  };
+  for (const auto& c : cases) {
+    AceFile ace;
+    StreamCapture errors(std::cerr);
+    ace.ReadAll(dir + c.prefix);
+    EXPECT_EQ(errors.Text(), "") << c.prefix;
+    EXPECT_TRUE(ace.mConsistent) << c.prefix;
+    ASSERT_EQ(ace.size(), 1) << c.prefix;
+    ASSERT_EQ(ace[0].mReads.size(), 2u) << c.prefix;
+    EXPECT_EQ(ace[0].mReadQuality[0],
+              (SequenceQuality(testsupport::MakeQuality({c.value, c.value, c.value, c.value}))))
+        << c.prefix;
+  }
+
+  if (geteuid() == 0) return;  // permissions do not bind root
+  // A twin that is a file but cannot be read, with no plain file beside it.
+  const std::string lockedAce = testsupport::WriteGzipFile("locked.ace.gz", text);
+  const std::string lockedQual = testsupport::WriteGzipFile("lockedqual.qual.gz", qual);
+  testsupport::WriteFile("lockedqual.ace", text);
+  chmod(lockedAce.c_str(), 0);
+  chmod(lockedQual.c_str(), 0);
+  const struct {
+    const char* prefix;
+    std::string message;
+  } locked[] = {
+      {"locked", "Unable to open " + lockedAce + " as an ace file.\n"},
+      {"lockedqual", "Unable to open " + lockedQual + "\n"},
+  };
+  for (const auto& c : locked) {
+    AceFile ace;
+    StreamCapture errors(std::cerr);
+    ace.ReadAll(dir + c.prefix);
+    EXPECT_EQ(errors.Text(), c.message) << c.prefix;
+    EXPECT_FALSE(ace.mConsistent) << c.prefix;
+  }
 }
 
 TEST(WholeFileReader, ReadAllOfTwoNamesReadsEachThroughTheGzipStream) {
@@ -619,6 +835,9 @@ TEST(WholeFileReader, RealAssemblerFilesEqualTheStreamingRoad) {
       all.mContigTrimQuality = 20;
       all.ReadAll(path, project ? projectQual : noQual);
       ExpectSameAssembly(all, attached.mAceFile, path + " ReadAll(ace, qual)");
+      // Every AF line of these files places the RD record of its position.
+      EXPECT_EQ(errors.Text().find(" positions disagree."), std::string::npos)
+          << path << ": " << errors.Text();
     }
   }
 }
