@@ -353,7 +353,8 @@ class Contig : public Sequence {
   // first and last column of the named reads that mReadIdxMap places,
   // clamped into the consensus. A name it does not place is skipped, after
   // "ERROR: mReadIdxMap does not contain NAME" on standard error; with none
-  // placed, first is size() - 1 and last 0 (both -1 without columns).
+  // placed, first is size() - 1 and last 0 (both -1 without columns), and
+  // so they are when abandoned: an empty range, as for no names.
   void FindConsensusChangePoints(std::vector<std::string>& names, int& first, int& last);
 
   // editing/ReadSets.cpp: the left, middle and right reads of a split at columns a and b.
@@ -364,6 +365,7 @@ class Contig : public Sequence {
   // Good mates come from mTemplateInfo as it stands (HasGoodMateInContig):
   // refill it first (GetTemplateSpan). Lists that do not add up to the reads
   // (one list passed twice) get two "ERROR: Left+Middle+Right=..." lines.
+  // Abandoned, the three lists are left empty.
   void FindReadSets(int a, int b, std::vector<std::string>& left, std::vector<std::string>& middle,
                     std::vector<std::string>& right);
 
@@ -730,7 +732,8 @@ class AceFile : public std::vector<Contig> {
   // regions moved to the piece that holds them, in its columns. The pieces
   // are tried by read count, more first (ties: left, middle, right); a
   // region whose start column no piece holds gets regionContigs -1. Only
-  // regions present in all three lists are moved.
+  // regions present in all three lists are moved. Abandoned, no later
+  // region is carried: each gets regionContigs -1, its columns as they were.
   void AdjustSplitPoints(int k, int left, int middle, int right, std::vector<int>& starts,
                          std::vector<int>& ends, std::vector<int>& regionContigs);
 

@@ -84,8 +84,10 @@ int Ace::ReadContigBatch() {
 
 // No contig comes after the file is closed: once every contig read has its
 // qualities, no read can need the kept records.
+// Closing throws only for a caller that asked mAceFile.mStream for
+// exceptions; the reading has ended all the same.
 void Ace::Close() {
-  mAceFile.Close();
+  RunGuarded("Ace_Close", [this] { acereading::StreamingReader::Close(mAceFile); });
   if (mQualityContigs >= std::min(mAceFile.mNextContig, mAceFile.size())) mQualityCache->Release();
 }
 
@@ -134,24 +136,30 @@ int Ace::ContigsReadSoFar() const {
 }
 
 int Ace::GetReadQuality(const char* path) {
-  return RunGuardedOr("Ace_GetReadQuality", -1, [&] { return LoadBatchQualities(path); });
+  return RunGuardedOr("Ace_GetReadQuality", -1, [&] { return LoadBatchQualities(path, true); });
 }
 
-int Ace::LoadBatchQualities(const std::string& name) {
+int Ace::GetReadQualityWithoutFile(const char* shown) {
+  return RunGuardedOr("Ace_GetReadQuality", -1, [&] { return LoadBatchQualities(shown, false); });
+}
+
+int Ace::LoadBatchQualities(const std::string& name, bool namesFile) {
   // Without a file opened the contigs were placed by other hands, and may
   // change between calls: every contig is processed on every call.
-  if (!mAceFile.StreamOpened()) return LoadReadQualities(name, 0, mAceFile.size(), false);
+  if (!mAceFile.StreamOpened())
+    return LoadReadQualities(name, namesFile, 0, mAceFile.size(), false);
 
   const int first = std::min(mQualityContigs, mAceFile.size());
   const int end = std::max(first, ContigsReadSoFar());
-  const int attached = LoadReadQualities(name, first, end, true);
+  const int attached = LoadReadQualities(name, namesFile, first, end, true);
   mQualityContigs = end;
   // After the end of the file no read can need the records any more.
   if (mAceFile.StreamEnded()) mQualityCache->Release();
   return attached;
 }
 
-int Ace::LoadReadQualities(const std::string& name, int first, int end, bool keepFile) {
+int Ace::LoadReadQualities(const std::string& name, bool namesFile, int first, int end,
+                           bool keepFile) {
   if (keepFile) {
     qualities::AddToReadHash(mAceFile, first, end);
   } else {
@@ -159,16 +167,16 @@ int Ace::LoadReadQualities(const std::string& name, int first, int end, bool kee
   }
 
   const std::optional<QualityRecordCache::FileIdentity> identity =
-      QualityRecordCache::IdentityOf(name);
+      namesFile ? QualityRecordCache::IdentityOf(name) : std::nullopt;
   const bool cached = keepFile && identity && mQualityCache->Holds(*identity);
   // Compressed or not, whatever the name says: the gzip stream reads plain
   // files unchanged, and it refuses a directory, which would read as empty.
   igzstream input;
   if (!cached) {
     mQualityCache->Release();  // the file changed, or another one is asked
-    input.open(name.c_str(), std::ios::in);
+    if (namesFile) input.open(name.c_str(), std::ios::in);
   }
-  const bool opened = cached || !input.fail();
+  const bool opened = cached || (namesFile && !input.fail());
   if (!opened) std::cerr << "Unable to open " << name << std::endl;
 
   std::cerr << "Reading " << name << "..." << std::flush;
@@ -204,10 +212,13 @@ char Ace::GetAlignedCharacter(int c, int read, int column) const {
   return IsContig(c) ? ContigAt(c).GetAlignedCharacter(read, column) : '#';
 }
 
-std::string Ace::GetAlignedCharacters(int c, int from, int to, int column) const {
+// Abandoned, no text: Java gets null, as when the export itself is
+// abandoned, never the "" of a window without reads.
+std::optional<std::string> Ace::GetAlignedCharacters(int c, int from, int to, int column) const {
   if (!IsContig(c)) return std::string();
-  return RunGuardedOr("Ace_GetAlignedCharacters", std::string(), [&] {
-    return analysis::GetAlignedCharacters(ContigAt(c), from, to, column);
+  return RunGuardedOr("Ace_GetAlignedCharacters", std::optional<std::string>(), [&] {
+    return std::optional<std::string>(
+        analysis::GetAlignedCharacters(ContigAt(c), from, to, column));
   });
 }
 

@@ -20,8 +20,10 @@ class QualityRecordCache;
 // std::bad_alloc as any allocation does). One that runs out of memory writes
 // "ERROR: Ace_NAME: out of memory; the operation was abandoned." under its
 // Java method's name and gives -1 (Open, ReadContigBatch, GetReadQuality:
-// an abandoned Open or ReadContigBatch has ended the reading), "" from
-// GetAlignedCharacters, or, from a Compute operation, its arrays empty.
+// an abandoned Open or ReadContigBatch has ended the reading), no text from
+// GetAlignedCharacters (null in Java, as from its export), or, from a
+// Compute operation, its arrays empty; an abandoned Close has ended the
+// reading all the same.
 class Ace {
  public:
   Ace();
@@ -60,6 +62,9 @@ class Ace {
   // file: the contigs of that last batch are stored all the same. -1 also
   // before Open and after the end or Close.
   int ReadContigBatch();
+  // Closes the file; no batch reads after it. Closing fails only when
+  // mAceFile.mStream was asked for exceptions: then "ERROR: Ace_Close: ...",
+  // and the reading has ended all the same.
   void Close();
 
   // Contig counts and names; -1 (no name) for an index outside the contigs.
@@ -69,17 +74,24 @@ class Ace {
 
   // Read qualities and the characters of reads under a column.
   // The number of read records that this call filled, -1 when the file
-  // cannot be opened (the later steps still run, so the arrays stay usable).
+  // cannot be opened (the later steps still run, so the arrays stay usable:
+  // the read-name index, the contig quality copies, the records forced to
+  // the reads' lengths and the trims).
   // Each call serves the contigs read since the previous one (every contig
   // when no file was opened), whose records are then final: call it after
   // each batch, or once at the end. It forces the records to fit and
   // computes read trims at threshold 1. "Unable to open PATH" and "Reading
   // PATH...done." go to standard error.
   int GetReadQuality(const char* path);
+  // GetReadQuality for a path that spells no file name (a Java string with
+  // an unpaired surrogate or a NUL), as for a file that cannot be opened:
+  // "Unable to open SHOWN", the later steps, and -1.
+  int GetReadQualityWithoutFile(const char* shown);
   // Contig::GetAlignedCharacter of contig c; '#' for a bad c.
   char GetAlignedCharacter(int c, int read, int column) const;
-  // Contig::GetAlignedCharacters of contig c; empty for a bad c.
-  std::string GetAlignedCharacters(int c, int from, int to, int column) const;
+  // Contig::GetAlignedCharacters of contig c; empty for a bad c, no text
+  // when abandoned.
+  std::optional<std::string> GetAlignedCharacters(int c, int from, int to, int column) const;
 
   // Per-column arrays of contig c. A bad c leaves the first five as they
   // were, and so does ComputeTemplateCoverage for a contig without columns;
@@ -123,13 +135,14 @@ class Ace {
   // Contigs that the batches have filled: all of them after the end of the
   // file, where the slots no batch reached stay without reads.
   int ContigsReadSoFar() const;
-  // GetReadQuality without its guard.
-  int LoadBatchQualities(const std::string& name);
+  // GetReadQuality without its guard; `namesFile` false for a name that no
+  // file can have, which reads as a file that cannot be opened.
+  int LoadBatchQualities(const std::string& name, bool namesFile);
   // ComputeBadTemplateEndPoints without its guard, into emptied arrays.
   void ListBadTemplateEndPoints(int c);
   // Loads the qualities of contigs first..end-1 from the file `name`;
   // `keepFile` lets the file's records be kept for later calls.
-  int LoadReadQualities(const std::string& name, int first, int end, bool keepFile);
+  int LoadReadQualities(const std::string& name, bool namesFile, int first, int end, bool keepFile);
   // Element i of an array, -1 when i lies outside it.
   static int ElementAt(const std::vector<int>& array, int i);
   bool IsContig(int c) const { return c >= 0 && c < size(); }

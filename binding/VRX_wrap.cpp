@@ -73,19 +73,20 @@ jstring ToJavaString(JNIEnv* env, std::optional<std::string_view> text) {
   return env->NewStringUTF(ToModifiedUtf8(*text).c_str());
 }
 
+jstring ToJavaString(JNIEnv* env, const std::optional<std::string>& text) {
+  return text ? ToJavaString(env, std::string_view(*text)) : nullptr;
+}
+
 // The Ace operation for a path argument, given the path in standard UTF-8;
 // 0 without a usable Java string. A string that names no file (an unpaired
-// surrogate, a NUL) fails as an unopenable path does: `refuse` writes the
-// operation's message with the path as it can be shown, and the result is -1.
+// surrogate, a NUL) fails as an unopenable path does: `refuse` is given the
+// path as it can be shown, and gives the result.
 template <typename Refuse, typename Operation>
 jint WithPath(JNIEnv* env, jstring path, Refuse&& refuse, Operation&& operation) {
   const JavaStringChars chars(env, path);
   if (chars.get() == nullptr) return 0;
   const std::optional<std::string> name = ToStandardUtf8(chars.get());
-  if (!name) {
-    refuse(ToReadableUtf8(chars.get()));
-    return -1;
-  }
+  if (!name) return refuse(ToReadableUtf8(chars.get()));
   return operation(name->c_str());
 }
 
@@ -118,6 +119,7 @@ JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1Open(JNIEnv* env, jclass, jlong handle, 
         env, path,
         [](const std::string& shown) {
           std::cerr << "Unable to open " << shown << " as an ace file." << std::endl;
+          return -1;
         },
         [&](const char* name) { return ace.Open(name); });
   });
@@ -152,7 +154,8 @@ JNIEXPORT jint JNICALL Java_VRXJNI_Ace_1GetReadQuality(JNIEnv* env, jclass, jlon
   return Forward("Ace_GetReadQuality", handle, jint{-1}, [&](Ace& ace) {
     return WithPath(
         env, path,
-        [](const std::string& shown) { std::cerr << "Unable to open " << shown << std::endl; },
+        // The later steps run as for a file that cannot be opened.
+        [&](const std::string& shown) { return ace.GetReadQualityWithoutFile(shown.c_str()); },
         [&](const char* name) { return ace.GetReadQuality(name); });
   });
 }

@@ -7,9 +7,11 @@
 // except that Ace_Open gives 0 for the handle 0, and Ace_Open and
 // Ace_GetReadQuality give 0 for a null path. A path that names no file (an
 // unpaired surrogate, a NUL) fails as an unopenable one does: "Unable to
-// open ..." on standard error, and -1. An operation abandoned (out of memory)
-// says so on standard error ("ERROR: Ace_NAME: ...") and gives its none
-// result (Ace_Open: -1).
+// open ..." on standard error, and -1 (Ace_GetReadQuality still runs its
+// later steps, as for any file it cannot open). An operation abandoned (out
+// of memory), in the export or in the Ace operation, says so on standard
+// error ("ERROR: Ace_NAME: ...") and gives its none result (Ace_Open: -1;
+// Ace_GetAlignedCharacters: null).
 #pragma once
 
 #include <jni.h>

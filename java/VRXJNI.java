@@ -59,7 +59,13 @@
  *     outside 0 to Ace_GetNumBadTemplates - 1.
  * </ul>
  * A native operation that runs out of memory writes one line on standard
- * error naming the method and gives -1 (or its "none" result).
+ * error naming the method and gives -1 (or its "none" result: null from
+ * {@code Ace_GetAlignedCharacters}, which gives "" for a window without
+ * reads).
+ *
+ * {@code Ace_GetReadQuality} returns -1 when the quality file cannot be
+ * opened, a path that no file name spells included; the contigs' qualities
+ * and trims are prepared all the same, with placeholder values.
  *
  * Calling order: new_Ace; Ace_Open; Ace_ReadContigBatch until it returns -1,
  * with the per-contig methods for the contigs read so far after each batch,

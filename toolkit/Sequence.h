@@ -74,7 +74,8 @@ class Sequence : public std::vector<char> {
   // Masks positions 0..left and right..end with 'X'; a negative bound, or a
   // right bound past the end, masks nothing on its side.
   void Trim(long left, long right);
-  // Lower-cases the sequence, then counts its c/g bases and "cg" pairs.
+  // Lower-cases the sequence, then counts its c/g bases and "cg" pairs; a
+  // count beyond the int range is held at the int maximum.
   void ComputeGCStats(int& length, int& gc, int& cpg);
 
   // sequence/SequenceSearch.cpp: searches.
@@ -115,9 +116,9 @@ class SequenceQuality : public std::vector<int> {
   // each later one; Print() writes to standard output.
   void Print(std::ostream& os) const;
   void Print() const;
-  // Values of 20 or more: their count; the first at or after `start`
-  // (size() - 1 on a miss or a negative start); the last at or before
-  // `start` (0 on a miss or a negative start).
+  // Values of 20 or more: their count (held at the int maximum); the first
+  // at or after `start` (size() - 1 on a miss or a negative start); the last
+  // at or before `start` (0 on a miss or a negative start).
   int CountPhred20() const;
   int FindPhred20(long start) const;
   int RFindPhred20(long start) const;
@@ -135,12 +136,14 @@ class SequenceVector : public std::vector<Sequence> {
   void AddSequence(const Sequence& s);
   // GetSubSequence, described with the range as asked, not as clipped.
   void AddSubSequence(const Sequence& s, long start, long end);
+  // Lengths are summed in 64 bits; a total, or a length, beyond the int
+  // range is held at the int maximum.
   int TotalBases() const;
   int MaxSize() const;
   // Appends the lengths, then sorts the whole list longest first.
   void GetSortedSizes(std::vector<int>& sizes) const;
   // The first length, longest first, at which the running sum reaches half
-  // of TotalBases(); 0 when none does.
+  // of the exact total (TotalBases() before it is held); 0 when none does.
   int N50() const;
   // Mean and sample variance of the lengths: NaN and 0 without sequences,
   // a variance of NaN for one.
@@ -157,7 +160,8 @@ class SequenceQualityVector : public std::vector<SequenceQuality> {
   void GrowVec();
   void AddQuality(const SequenceQuality& q);
   void Print(std::ostream& os) const;
-  // CountPhred20 summed, and its mean and variance as SizeStats gives them.
+  // CountPhred20 summed (held at the int maximum), and its mean and variance
+  // as SizeStats gives them.
   int Phred20Total() const;
   void Phred20Stats(float& mean, float& variance) const;
 };

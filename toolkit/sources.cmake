@@ -25,6 +25,7 @@ set(ORBISK_TOOLKIT_SOURCES
   ${PROJECT_SOURCE_DIR}/toolkit/gzip/GzipFileReader.cpp
   ${PROJECT_SOURCE_DIR}/toolkit/gzip/gzstream.cpp
   # sequences, quality records and their vectors
+  ${PROJECT_SOURCE_DIR}/toolkit/sequence/LengthTotals.cpp
   ${PROJECT_SOURCE_DIR}/toolkit/sequence/SequenceBaseChecks.cpp
   ${PROJECT_SOURCE_DIR}/toolkit/sequence/SequenceBuilding.cpp
   ${PROJECT_SOURCE_DIR}/toolkit/sequence/SequenceOutput.cpp
@@ -67,4 +68,5 @@ set(ORBISK_TOOLKIT_INTERNAL_DIRS
   ${PROJECT_SOURCE_DIR}/toolkit/text
   ${PROJECT_SOURCE_DIR}/toolkit/gzip
   ${PROJECT_SOURCE_DIR}/toolkit/guards
+  ${PROJECT_SOURCE_DIR}/toolkit/sequence
 )

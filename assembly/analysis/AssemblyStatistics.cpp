@@ -21,6 +21,7 @@
 #include "AbandonedOperation.h"
 #include "AceFile.h"
 #include "DepthSweep.h"
+#include "LengthTotals.h"
 #include "SaturatedInt.h"
 
 using namespace readplacement;
@@ -40,18 +41,6 @@ int WGSReads(const Contig& contig) {
   for (const Sequence& read : contig.mReads)
     count += read.mName.find(kWGSNameMark) != std::string::npos ? 1 : 0;
   return count;
-}
-
-// The first of `sizes` (longest first) at which their running sum reaches
-// half of `total`, the total over every contig; 0 when it never does.
-int N50Of(const std::vector<int>& sizes, std::int64_t total) {
-  const std::int64_t half = total / 2;  // truncated toward zero
-  std::int64_t sum = 0;
-  for (const int size : sizes) {
-    sum += size;
-    if (sum >= half) return size;
-  }
-  return 0;
 }
 
 // Coverage sum over length sum; not a number when no column was counted.
@@ -78,6 +67,8 @@ void AppendSortedSizes(const AceFile& ace, int minimum, LengthOf lengthOf,
 
 std::int64_t PaddedLength(const Contig& contig) { return contig.size(); }
 
+// The N50 of the contigs that reach the minimum length, against `total`, the
+// total over every contig.
 int N50Over(const AceFile& ace, std::int64_t total, std::int64_t (*lengthOf)(const Contig&)) {
   std::vector<int> sizes;
   AppendSortedSizes(ace, ace.mMinContigLength, lengthOf, sizes);

@@ -56,6 +56,11 @@ void FindChangePoints(const Contig& contig, const std::vector<std::string>& name
 
 }  // namespace
 
+// Abandoned, the columns are those of a list that places no read.
 void Contig::FindConsensusChangePoints(std::vector<std::string>& names, int& first, int& last) {
-  RunGuarded("FindConsensusChangePoints", [&] { FindChangePoints(*this, names, first, last); });
+  if (RunGuarded("FindConsensusChangePoints", [&] { FindChangePoints(*this, names, first, last); }))
+    return;
+  const editing::ChangedColumns none = editing::ChangePoints(*this, {});
+  first = none.first;
+  last = none.last;
 }

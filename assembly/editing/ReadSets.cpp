@@ -68,7 +68,11 @@ void FindNamedSets(const Contig& contig, int a, int b, std::vector<std::string>&
 
 }  // namespace
 
+// Abandoned, the lists are left empty rather than part filled.
 void Contig::FindReadSets(int a, int b, std::vector<std::string>& left,
                           std::vector<std::string>& middle, std::vector<std::string>& right) {
-  RunGuarded("FindReadSets", [&] { FindNamedSets(*this, a, b, left, middle, right); });
+  if (RunGuarded("FindReadSets", [&] { FindNamedSets(*this, a, b, left, middle, right); })) return;
+  left.clear();
+  middle.clear();
+  right.clear();
 }

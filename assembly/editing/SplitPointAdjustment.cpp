@@ -23,6 +23,11 @@ bool HoldsColumn(const Contig& piece, std::int64_t start) {
   return column >= 0 && column < piece.size();
 }
 
+// The first region after region k.
+std::size_t FirstLaterRegion(int k) {
+  return static_cast<std::size_t>(std::max<std::int64_t>(std::int64_t{k} + 1, 0));
+}
+
 }  // namespace
 
 void editing::AdjustSplitPoints(AceFile& assembly, int k, int left, int middle, int right,
@@ -40,8 +45,7 @@ void editing::AdjustSplitPoints(AceFile& assembly, int k, int left, int middle, 
 
   // Only regions present in all three lists can be carried.
   const std::size_t regions = std::min({starts.size(), ends.size(), regionContigs.size()});
-  for (std::size_t r = static_cast<std::size_t>(std::max<std::int64_t>(std::int64_t{k} + 1, 0));
-       r < regions; ++r) {
+  for (std::size_t r = FirstLaterRegion(k); r < regions; ++r) {
     regionContigs[r] = -1;
     for (const ReadSize& piece : pieces) {
       if (!IsContigIndex(assembly, piece.mContig)) continue;
@@ -55,9 +59,14 @@ void editing::AdjustSplitPoints(AceFile& assembly, int k, int left, int middle, 
   }
 }
 
+// Abandoned (only ranking the pieces allocates, before any region moves), no
+// later region is carried: each lies in no piece, as one that none holds.
 void AceFile::AdjustSplitPoints(int k, int left, int middle, int right, std::vector<int>& starts,
                                 std::vector<int>& ends, std::vector<int>& regionContigs) {
-  RunGuarded("AdjustSplitPoints", [&] {
-    editing::AdjustSplitPoints(*this, k, left, middle, right, starts, ends, regionContigs);
-  });
+  if (RunGuarded("AdjustSplitPoints", [&] {
+        editing::AdjustSplitPoints(*this, k, left, middle, right, starts, ends, regionContigs);
+      }))
+    return;
+  const std::size_t regions = std::min({starts.size(), ends.size(), regionContigs.size()});
+  for (std::size_t r = FirstLaterRegion(k); r < regions; ++r) regionContigs[r] = -1;
 }

@@ -32,13 +32,17 @@ void GetReadsQuality(AceFile& ace, std::istream& is);
 // AssemblyFileSearch.cpp: AceFile::gzExists.
 bool gzExists(const std::string& name);
 
-// StreamingReader.cpp: AceFile::Open and AceFile::ReadContigBatch, which keep
-// the streaming reader's state, private to AceFile. Either one abandoned
-// ends the reading, and the assembly is marked inconsistent.
+// StreamingReader.cpp: AceFile::Open, AceFile::ReadContigBatch and
+// AceFile::Close, which keep the streaming reader's state, private to
+// AceFile. Open or ReadContigBatch abandoned ends the reading, and the
+// assembly is marked inconsistent; Close ends the reading whether or not
+// closing the file throws (it does only for a caller that asked mStream for
+// exceptions).
 class StreamingReader {
  public:
   static int Open(AceFile& ace, const std::string& path);
   static int ReadContigBatch(AceFile& ace);
+  static void Close(AceFile& ace);
 };
 
 }  // namespace acereading

@@ -156,10 +156,11 @@ int AceFile::ReadContigBatch() {
   return result;
 }
 
-// Closing throws only for a caller that asked mStream for exceptions.
+void acereading::StreamingReader::Close(AceFile& ace) {
+  ace.mStreaming.ended = true;
+  if (ace.mStream.rdbuf()->is_open()) ace.mStream.close();
+}
+
 void AceFile::Close() {
-  RunGuarded("AceFile::Close", [this] {
-    if (mStream.rdbuf()->is_open()) mStream.close();
-  });
-  mStreaming.ended = true;
+  RunGuarded("AceFile::Close", [this] { acereading::StreamingReader::Close(*this); });
 }

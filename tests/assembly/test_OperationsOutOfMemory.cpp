@@ -484,10 +484,20 @@ vector<Operation> ContigEditing() {
       {"CopyConsensus", pieces, [](World& w) { w.middle.CopyConsensus(3, w.contig(), 0, 30); },
        HoldsTogether()},
       {"TrimPadTail", nullptr, [](World& w) { w.contig().TrimPadTail(); }, nullptr},
+      // The columns of a list that places no read.
       {"FindConsensusChangePoints", pieces,
-       [](World& w) { w.contig().FindConsensusChangePoints(w.names, w.slot, w.value); }, nullptr},
-      {"FindReadSets", nullptr,
-       [](World& w) { w.contig().FindReadSets(11, 19, w.left, w.inMiddle, w.inRight); }, nullptr},
+       [](World& w) { w.contig().FindConsensusChangePoints(w.names, w.slot, w.value); },
+       [](const World& w) {
+         EXPECT_EQ(w.slot, w.contig().size() - 1);
+         EXPECT_EQ(w.value, 0);
+       }},
+      {"FindReadSets", [](World& w) { w.left = w.inMiddle = w.inRight = {LongName("before")}; },
+       [](World& w) { w.contig().FindReadSets(11, 19, w.left, w.inMiddle, w.inRight); },
+       [](const World& w) {
+         EXPECT_TRUE(w.left.empty());
+         EXPECT_TRUE(w.inMiddle.empty());
+         EXPECT_TRUE(w.inRight.empty());
+       }},
       {"ReverseComplementContig", nullptr, [](World& w) { w.contig().ReverseComplementContig(); },
        HoldsTogether()},
       {"MergeContigRight", pieces, [](World& w) { w.contig().MergeContigRight(w.piece, 35); },
@@ -684,7 +694,7 @@ vector<Operation> AssemblyStatisticsAndEditing() {
        [](World& w) {
          w.ace.AdjustSplitPoints(0, 0, 1, 2, w.regionStarts, w.regionEnds, w.regionContigs);
        },
-       nullptr},
+       nullptr},  // never abandoned: see AdjustSplitPointsOutlivesEveryFailure
   };
 }
 
@@ -724,6 +734,34 @@ TEST(OperationsOutOfMemory, AssemblyStatisticsAndEditing) {
   SweepAll(AssemblyStatisticsAndEditing());
 }
 TEST(OperationsOutOfMemory, FreeFunctions) { SweepAll(FreeFunctions()); }
+
+// Ranking the pieces sorts in place when its buffer cannot be had, so no
+// failing allocation abandons AdjustSplitPoints or changes what it carries.
+TEST(OperationsOutOfMemory, AdjustSplitPointsOutlivesEveryFailure) {
+  Assembly();
+  const auto run = [](long failAt) {
+    World w;
+    w.regionStarts = {11, 30};
+    QuietCapture err(std::cerr, kCaptureBytes);
+    bool failed = false;
+    {
+      FailingAllocation failing(failAt);
+      w.ace.AdjustSplitPoints(0, 0, 1, 2, w.regionStarts, w.regionEnds, w.regionContigs);
+      failed = failing.Failed();
+    }
+    EXPECT_EQ(err.Text(), "") << failAt;
+    return std::make_pair(failed,
+                          vector<vector<int>>{w.regionStarts, w.regionEnds, w.regionContigs});
+  };
+  const auto [anyFailed, carried] = run(-1);
+  EXPECT_FALSE(anyFailed);
+  EXPECT_EQ(carried[2][0], 0);  // region 0 is the one just split
+  for (long n = 0;; ++n) {
+    const auto [failed, result] = run(n);
+    if (!failed) break;
+    EXPECT_EQ(result, carried) << "allocation " << n;
+  }
+}
 
 // ---------------------------------------------------------------------------
 // Under an address-space limit: arrays of a contig of 16,777,216 columns,

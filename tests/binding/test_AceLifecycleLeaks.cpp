@@ -48,7 +48,7 @@ long RunOneAce(const Assembly& assembly) {
                ace.GetWGSCoverage(middle) + ace.GetBACCoverage(middle) +
                ace.GetTemplateCoverage(middle) + ace.GetTemplateSpan(middle) +
                ace.GetBadTemplateCoverage(middle) + ace.GetNumBadTemplates();
-    fetched += static_cast<long>(ace.GetAlignedCharacters(c, middle, middle, middle).size());
+    fetched += static_cast<long>(ace.GetAlignedCharacters(c, middle, middle, middle)->size());
     for (int r = 0; r < ace.GetNumReads(c); ++r) fetched += ace.GetAlignedCharacter(c, r, middle);
   }
   ace.Close();

@@ -233,31 +233,53 @@ TEST(AceExports, PathsFromJavaNameTheFileMeant) {
   }
 }
 
+// A path that spells no file name reads as a file that cannot be opened:
+// -1, and the later steps still run, so the reads get placeholder records
+// and the quality arrays can be computed.
 TEST(AceExports, QualityPathsFromJavaNameTheFileMeant) {
-  FakeJni jni;
-  const jlong handle = Java_VRXJNI_new_1Ace(jni.env(), nullptr);
+  const std::string dir = testsupport::ScratchDir() + "/";
   std::string acePath = testsupport::WriteFile(
       "reads.ace",
       "AS 1 1\n\nCO c 4 1 1 U\nACGT\n\nBQ\n30 30 30 30\n\nAF r1 U 1\nBS 1 4 r1\n\n"
       "RD r1 4 0 0\nACGT\n\nQA 1 4 1 4\nDS x\n");
-  ASSERT_EQ(Java_VRXJNI_Ace_1Open(jni.env(), nullptr, handle, jni.Argument(acePath)), 1);
-  ASSERT_EQ(Java_VRXJNI_Ace_1ReadContigBatch(jni.env(), nullptr, handle), -1);
-  const std::string dir = testsupport::ScratchDir() + "/";
   testsupport::WriteFile("q-\xF0\x9F\x98\x80.qual", ">r1\n40 41 42 43\n");
-
-  std::string unpaired = dir + "q-\xED\xA0\xBD.qual";
-  {
+  struct Case {
+    const char* what;
+    std::string path;  // modified UTF-8, as GetStringUTFChars gives it
+    int expected;
+    std::vector<int> values;  // the read's record afterwards
+    std::string shown;        // the path in the messages when it cannot be opened
+  };
+  const std::vector<Case> cases{
+      {"surrogate pair", dir + "q-\xED\xA0\xBD\xED\xB8\x80.qual", 1, {40, 41, 42, 43}, ""},
+      {"unpaired surrogate",
+       dir + "q-\xED\xA0\xBD.qual",
+       -1,
+       {0, 0, 0, 0},
+       dir + "q-\xEF\xBF\xBD.qual"},
+      {"no such file", dir + "q-absent.qual", -1, {0, 0, 0, 0}, dir + "q-absent.qual"},
+  };
+  for (const Case& c : cases) {
+    FakeJni jni;
+    const jlong handle = Java_VRXJNI_new_1Ace(jni.env(), nullptr);
+    ASSERT_EQ(Java_VRXJNI_Ace_1Open(jni.env(), nullptr, handle, jni.Argument(acePath)), 1);
+    ASSERT_EQ(Java_VRXJNI_Ace_1ReadContigBatch(jni.env(), nullptr, handle), -1);
+    std::string path = c.path;
     testsupport::StreamCapture err(std::cerr);
-    EXPECT_EQ(Java_VRXJNI_Ace_1GetReadQuality(jni.env(), nullptr, handle, jni.Argument(unpaired)),
-              -1);
-    EXPECT_EQ(err.Text(), "Unable to open " + dir + "q-\xEF\xBF\xBD.qual\n");
+    EXPECT_EQ(Java_VRXJNI_Ace_1GetReadQuality(jni.env(), nullptr, handle, jni.Argument(path)),
+              c.expected)
+        << c.what;
+    if (!c.shown.empty()) {
+      EXPECT_EQ(err.Text(), "Unable to open " + c.shown + "\nReading " + c.shown + "...done.\n")
+          << c.what;
+    }
+    const Ace& ace = *reinterpret_cast<Ace*>(handle);
+    ASSERT_EQ(ace.mAceFile[0].mReadQuality.size(), 1u) << c.what;
+    EXPECT_EQ(ace.mAceFile[0].mReadQuality[0], c.values) << c.what;
+    Java_VRXJNI_Ace_1ComputeHQDescrepency(jni.env(), nullptr, handle, 0);
+    EXPECT_EQ(Java_VRXJNI_Ace_1GetHQDescrepency(jni.env(), nullptr, handle, 3), 0) << c.what;
+    Java_VRXJNI_delete_1Ace(jni.env(), nullptr, handle);
   }
-  std::string pair = dir + "q-\xED\xA0\xBD\xED\xB8\x80.qual";
-  testsupport::StreamCapture err(std::cerr);
-  EXPECT_EQ(Java_VRXJNI_Ace_1GetReadQuality(jni.env(), nullptr, handle, jni.Argument(pair)), 1);
-  const std::vector<int>& values = reinterpret_cast<Ace*>(handle)->mAceFile[0].mReadQuality[0];
-  EXPECT_EQ(values, (std::vector<int>{40, 41, 42, 43}));
-  Java_VRXJNI_delete_1Ace(jni.env(), nullptr, handle);
 }
 
 TEST(AceExports, HandleZeroGivesNoneWithoutTouchingTheEnvironment) {

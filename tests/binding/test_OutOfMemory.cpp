@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -125,31 +126,46 @@ TEST(OutOfMemory, AnAbandonedOpenGivesMinusOne) {
   EXPECT_GT(abandoned, 0);
 }
 
+// One contig of twenty reads over one column, more characters than a short
+// string holds, and one wrongly oriented pair among ten templates; the ACE
+// text, and the files of it and of the reads' qualities.
+struct TwentyReads {
+  std::string aceText;
+  std::string acePath;
+  std::string qualPath;
+};
+
+const TwentyReads& TwentyReadsFiles() {
+  static const TwentyReads files = [] {
+    std::vector<testsupport::HandRead> layout;
+    std::string qualities;
+    for (int t = 0; t < 10; ++t) {
+      const std::string templ = " TEMPLATE: t" + std::to_string(t) + " DIRECTION: ";
+      layout.push_back(testsupport::ReadOn("f" + std::to_string(t), t, t + 20, 'U', templ + "fwd"));
+      layout.push_back(testsupport::ReadOn("r" + std::to_string(t), t + 15, t + 35,
+                                           t == 3 ? 'U' : 'C', templ + "rev"));
+    }
+    Contig contig = testsupport::MakeContig(testsupport::Bases(50), layout);
+    contig.mConsensusQuality = testsupport::MakeQuality(std::vector<int>(50, 30));
+    for (const Sequence& read : contig.mReads) {
+      qualities += ">" + read.mName + "\n";
+      for (std::size_t k = 0; k < read.size(); ++k) qualities += "25 ";
+      qualities += "\n";
+    }
+    std::ostringstream aceText;
+    testsupport::WriteAssembly(aceText, {&contig});
+    return TwentyReads{aceText.str(), testsupport::WriteFile("operations.ace", aceText.str()),
+                       testsupport::WriteFile("operations.qual", qualities)};
+  }();
+  return files;
+}
+
 // Called from C++, an Ace operation that runs out of memory at any of its
 // allocations lets no exception out: it names its Java method, as the export
 // did, and gives its failure result, a Compute operation its arrays empty.
 TEST(OutOfMemory, AceOperationsLetNoExceptionOut) {
-  // Twenty reads over one column, more characters than a short string holds,
-  // and one wrongly oriented pair among ten templates.
-  std::vector<testsupport::HandRead> layout;
-  std::string qualities;
-  for (int t = 0; t < 10; ++t) {
-    const std::string templ = " TEMPLATE: t" + std::to_string(t) + " DIRECTION: ";
-    layout.push_back(testsupport::ReadOn("f" + std::to_string(t), t, t + 20, 'U', templ + "fwd"));
-    layout.push_back(testsupport::ReadOn("r" + std::to_string(t), t + 15, t + 35,
-                                         t == 3 ? 'U' : 'C', templ + "rev"));
-  }
-  Contig contig = testsupport::MakeContig(testsupport::Bases(50), layout);
-  contig.mConsensusQuality = testsupport::MakeQuality(std::vector<int>(50, 30));
-  for (const Sequence& read : contig.mReads) {
-    qualities += ">" + read.mName + "\n";
-    for (std::size_t k = 0; k < read.size(); ++k) qualities += "25 ";
-    qualities += "\n";
-  }
-  std::ostringstream aceText;
-  testsupport::WriteAssembly(aceText, {&contig});
-  const std::string acePath = testsupport::WriteFile("operations.ace", aceText.str());
-  const std::string qualPath = testsupport::WriteFile("operations.qual", qualities);
+  const std::string& acePath = TwentyReadsFiles().acePath;
+  const std::string& qualPath = TwentyReadsFiles().qualPath;
   enum class Before { kNothing, kOpen, kRead, kQualities };
   struct Case {
     const char* javaName;
@@ -172,9 +188,13 @@ TEST(OutOfMemory, AceOperationsLetNoExceptionOut) {
        -1},
       {"Ace_GetReadQuality", Before::kRead,
        [&](Ace& ace) { return long{ace.GetReadQuality(qualPath.c_str())}; }, -1},
+      // No text, which the export gives Java as null.
       {"Ace_GetAlignedCharacters", Before::kQualities,
-       [](Ace& ace) { return static_cast<long>(ace.GetAlignedCharacters(0, 0, 50, 18).size()); },
-       0},
+       [](Ace& ace) {
+         const std::optional<std::string> text = ace.GetAlignedCharacters(0, 0, 50, 18);
+         return text ? static_cast<long>(text->size()) : -1L;
+       },
+       -1},
   };
   const std::vector<std::pair<const char*, Case>> arrays{
       {"Ace_ComputeCoverage", computed(&Ace::ComputeCoverage, &Ace::mCoverage)},
@@ -235,6 +255,63 @@ TEST(OutOfMemory, AceOperationsLetNoExceptionOut) {
     }
     EXPECT_GT(abandoned, 0) << c.javaName;
   }
+}
+
+// Abandoned anywhere, in the Ace operation or in the export around it,
+// Ace_GetAlignedCharacters gives Java null, never the "" of a window that
+// no read overlaps.
+TEST(OutOfMemory, AbandonedAlignedCharactersAreNullInJava) {
+  FakeJni jni;
+  const jlong handle = Java_VRXJNI_new_1Ace(jni.env(), nullptr);
+  std::string path = TwentyReadsFiles().acePath;
+  ASSERT_EQ(Java_VRXJNI_Ace_1Open(jni.env(), nullptr, handle, jni.Argument(path)), 20);
+  ASSERT_EQ(Java_VRXJNI_Ace_1ReadContigBatch(jni.env(), nullptr, handle), -1);
+  int abandoned = 0;
+  for (long n = 0;; ++n) {
+    testsupport::QuietCapture err(std::cerr, 1 << 16);
+    jstring result = nullptr;
+    bool failed = false;
+    {
+      testsupport::FailingAllocation failing(n);
+      result = Java_VRXJNI_Ace_1GetAlignedCharacters(jni.env(), nullptr, handle, 0, 0, 50, 18);
+      failed = failing.Failed();
+    }
+    if (err.Text().find(Abandoned("Ace_GetAlignedCharacters")) != std::string::npos) {
+      ++abandoned;
+      EXPECT_EQ(result, nullptr) << "allocation " << n;
+    }
+    if (!failed) {
+      ASSERT_NE(result, nullptr);
+      EXPECT_EQ(reinterpret_cast<const std::string*>(result)->size(), 20u);
+      break;
+    }
+  }
+  // Both inside the Ace and in the export.
+  EXPECT_GE(abandoned, 2);
+  Java_VRXJNI_delete_1Ace(jni.env(), nullptr, handle);
+}
+
+// Closing fails only for a caller that asked the stream for exceptions, here
+// on a gzip file cut short: the line names the Java method, Ace_Close, and
+// the reading has ended all the same.
+TEST(OutOfMemory, AnAbandonedCloseNamesAce_Close) {
+  const std::string& text = TwentyReadsFiles().aceText;
+  const std::string whole = testsupport::ReadFile(testsupport::WriteGzipFile("whole.ace.gz", text));
+  const std::string cut = testsupport::WriteFile("cut.ace.gz", whole.substr(0, whole.size() - 12));
+  Ace ace;
+  testsupport::QuietCapture err(std::cerr, 1 << 16);
+  ASSERT_EQ(ace.Open(cut.c_str()), 20);
+  while (ace.ReadContigBatch() != -1) {
+  }
+  ace.mAceFile.mStream.clear();
+  ace.mAceFile.mStream.exceptions(std::ios::badbit);
+  const std::size_t said = err.Text().size();
+  ace.Close();
+  const std::string closing = err.Text().substr(said);
+  EXPECT_EQ(closing.rfind("ERROR: Ace_Close: ", 0), 0u) << closing;
+  EXPECT_NE(closing.find("; the operation was abandoned.\n"), std::string::npos) << closing;
+  EXPECT_EQ(ace.ReadContigBatch(), -1);
+  EXPECT_TRUE(ace.mAceFile.StreamEnded());
 }
 
 TEST(OutOfMemory, ABatchAbandonedMidContigEndsTheReading) {

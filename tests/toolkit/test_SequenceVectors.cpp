@@ -1,11 +1,14 @@
 // Lists of sequences and quality records: adding, size statistics, tag search.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "LengthTotals.h"
 #include "Sequence.h"
 #include "SequenceBuilders.h"
 
@@ -92,6 +95,28 @@ TEST(SequenceVector, SizesTotalsAndN50) {
   EXPECT_EQ(sizes, (std::vector<int>{12, 9, 2}));
   EXPECT_TRUE(lt_myint(3, 2));
   EXPECT_FALSE(lt_myint(2, 2));
+}
+
+// Sequences of a gigabyte and more, without the gigabytes: the totals are
+// taken over size(), which a stand-in reports.
+struct OfSize {
+  std::size_t bases;
+  std::size_t size() const { return bases; }
+};
+
+TEST(SequenceVector, TotalsAndN50PastTheIntRange) {
+  const std::vector<OfSize> sequences = {{1'000'000'000}, {700'000'000}, {600'000'000}};
+  const std::int64_t total = TotalLength(sequences);
+  EXPECT_EQ(total, 2'300'000'000);
+  // Half of 2.3 G is reached at the second length, not the first.
+  EXPECT_EQ(N50Of({1'000'000'000, 700'000'000, 600'000'000}, total), 700'000'000);
+  // Lengths as large as an int holds, summed past it.
+  const std::vector<OfSize> largest(3, OfSize{INT_MAX});
+  EXPECT_EQ(TotalLength(largest), 3 * std::int64_t{INT_MAX});
+  EXPECT_EQ(N50Of({INT_MAX, INT_MAX, INT_MAX}, TotalLength(largest)), INT_MAX);
+  // Lengths left out of the list still count toward the half.
+  EXPECT_EQ(N50Of({5, 3}, 100), 0);
+  EXPECT_EQ(N50Of({}, 0), 0);
 }
 
 TEST(SequenceVector, SizeStatsUseTheSampleVariance) {

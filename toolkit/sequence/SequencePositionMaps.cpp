@@ -1,27 +1,23 @@
 // Padded <-> depadded position maps of a Sequence and their lazy caching.
-#include <climits>
+#include <cstdint>
 
+#include "SaturatedInt.h"
 #include "Sequence.h"
 
 namespace {
 
 bool IsPad(char c) { return c == '*' || c == '-'; }
 
-// Maps extrapolate one-for-one past the ends; saturate instead of overflowing.
-int ClampToInt(long long v) {
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return static_cast<int>(v);
-}
-
 }  // namespace
 
+// Maps extrapolate one-for-one past the ends, and a sequence may hold more
+// bases than an int counts: positions saturate instead of overflowing.
 void Sequence::ComputePadded2Depadded() {
   mPadded2Depadded.resize(size());
-  int count = 0;
+  std::int64_t count = 0;
   for (size_t i = 0; i < size(); ++i) {
     if (!IsPad((*this)[i])) ++count;
-    mPadded2Depadded[i] = count;
+    mPadded2Depadded[i] = SaturatedInt(count);
   }
 }
 
@@ -37,7 +33,7 @@ void Sequence::ComputeDepadded2Padded() {
   int previous = -1;
   for (size_t i = 0; i < mPadded2Depadded.size(); ++i) {
     const int value = mPadded2Depadded[i];
-    if (value != previous) mDepadded2Padded[value] = static_cast<int>(i);
+    if (value != previous) mDepadded2Padded[value] = SaturatedInt(static_cast<long long>(i));
     previous = value;
   }
 }
@@ -45,15 +41,15 @@ void Sequence::ComputeDepadded2Padded() {
 int Sequence::Padded2Depadded(int p) {
   if (mPadded2Depadded.size() != size()) ComputePadded2Depadded();
   const long long count = static_cast<long long>(mPadded2Depadded.size());
-  if (p < 0 || count == 0) return ClampToInt(static_cast<long long>(p) + 1);
+  if (p < 0 || count == 0) return SaturatedInt(static_cast<long long>(p) + 1);
   if (p < count) return mPadded2Depadded[p];
-  return ClampToInt(mPadded2Depadded.back() + (p - (count - 1)));
+  return SaturatedInt(mPadded2Depadded.back() + (p - (count - 1)));
 }
 
 int Sequence::Depadded2Padded(int d) {
   if (mDepadded2Padded.empty()) ComputeDepadded2Padded();
-  if (d <= 0 || mDepadded2Padded.empty()) return ClampToInt(static_cast<long long>(d) - 1);
+  if (d <= 0 || mDepadded2Padded.empty()) return SaturatedInt(static_cast<long long>(d) - 1);
   const long long last = static_cast<long long>(mDepadded2Padded.size()) - 1;
   if (d < last) return mDepadded2Padded[d];
-  return ClampToInt(mDepadded2Padded[last] + (d - last));
+  return SaturatedInt(mDepadded2Padded[last] + (d - last));
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "SaturatedInt.h"
 #include "Sequence.h"
 
 namespace {
@@ -34,7 +35,7 @@ void SequenceQuality::Print(std::ostream& os) const {
 void SequenceQuality::Print() const { Print(std::cout); }
 
 int SequenceQuality::CountPhred20() const {
-  return static_cast<int>(std::count_if(begin(), end(), IsPhred20));
+  return SaturatedInt(std::count_if(begin(), end(), IsPhred20));
 }
 
 int SequenceQuality::FindPhred20(long start) const {

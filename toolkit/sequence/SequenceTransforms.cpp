@@ -1,7 +1,9 @@
 // In-place transforms of a Sequence's bases: case, complement, masking.
 #include <algorithm>
+#include <cstdint>
 
 #include "AsciiClasses.h"
+#include "SaturatedInt.h"
 #include "Sequence.h"
 
 void Sequence::ToLowerCase() { std::transform(begin(), end(), begin(), ascii::ToLower); }
@@ -31,14 +33,16 @@ void Sequence::Trim(long left, long right) {
   if (right >= 0 && right < count) std::fill(begin() + right, end(), 'X');
 }
 
+// Counted in 64 bits and held at the int maximum, as the lengths are.
 void Sequence::ComputeGCStats(int& length, int& gc, int& cpg) {
-  length = static_cast<int>(size());
-  gc = 0;
-  cpg = 0;
   ToLowerCase();
+  std::int64_t gcCount = 0, cpgCount = 0;
   for (size_t i = 0; i < size(); ++i) {
     const char c = (*this)[i];
-    if (c == 'c' || c == 'g') ++gc;
-    if (c == 'c' && i + 1 < size() && (*this)[i + 1] == 'g') ++cpg;
+    if (c == 'c' || c == 'g') ++gcCount;
+    if (c == 'c' && i + 1 < size() && (*this)[i + 1] == 'g') ++cpgCount;
   }
+  length = SaturatedInt(static_cast<std::int64_t>(size()));
+  gc = SaturatedInt(gcCount);
+  cpg = SaturatedInt(cpgCount);
 }

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "LengthTotals.h"
+#include "SaturatedInt.h"
 #include "Sequence.h"
 
 namespace {
@@ -27,7 +29,8 @@ void MeanAndVariance(const std::vector<int>& values, float& mean, float& varianc
   variance = static_cast<float>(n == 1 ? nan : squares / static_cast<double>(n - 1));
 }
 
-int Length(const Sequence& s) { return static_cast<int>(s.size()); }
+// A length past the int range is held at the int maximum.
+int Length(const Sequence& s) { return SaturatedInt(static_cast<std::int64_t>(s.size())); }
 
 }  // namespace
 
@@ -55,11 +58,7 @@ void SequenceVector::AddSubSequence(const Sequence& s, long start, long end) {
   push_back(std::move(element));
 }
 
-int SequenceVector::TotalBases() const {
-  long long total = 0;
-  for (const Sequence& s : *this) total += static_cast<long long>(s.size());
-  return static_cast<int>(total);
-}
+int SequenceVector::TotalBases() const { return SaturatedInt(TotalLength(*this)); }
 
 int SequenceVector::MaxSize() const {
   int largest = 0;
@@ -75,13 +74,8 @@ void SequenceVector::GetSortedSizes(std::vector<int>& sizes) const {
 int SequenceVector::N50() const {
   std::vector<int> sizes;
   GetSortedSizes(sizes);
-  const long long half = static_cast<long long>(TotalBases() * 0.5);
-  long long running = 0;
-  for (const int length : sizes) {
-    running += length;
-    if (running >= half) return length;
-  }
-  return 0;
+  // Against the exact total: TotalBases may be held at the int maximum.
+  return N50Of(sizes, TotalLength(*this));
 }
 
 void SequenceVector::SizeStats(float& mean, float& variance) const {
@@ -118,9 +112,9 @@ void SequenceQualityVector::Print(std::ostream& os) const {
 }
 
 int SequenceQualityVector::Phred20Total() const {
-  long long total = 0;
+  std::int64_t total = 0;
   for (const SequenceQuality& q : *this) total += q.CountPhred20();
-  return static_cast<int>(total);
+  return SaturatedInt(total);
 }
 
 void SequenceQualityVector::Phred20Stats(float& mean, float& variance) const {
