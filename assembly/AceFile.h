@@ -295,8 +295,9 @@ class Contig : public Sequence {
   // was abandoned." and ends, with no read lost. An abandoned merge or split
   // (a region of MultiSplitContig included) leaves every contig it was given
   // as it was; only a split's debug copy may have been written. Reads an
-  // operation picks by column move or go whatever their names; of a name that several reads
-  // carry, an operation given the name warns and takes the last one left.
+  // operation picks by column move or go whatever their names; of a name that
+  // several reads carry, an operation given the name warns and takes the last
+  // one left.
 
   // editing/ReadRemoval.cpp: taking one named read out of the contig: the
   // read that mReadIdxMap gives, stale or not; a name it lacks removes
