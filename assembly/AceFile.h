@@ -241,10 +241,10 @@ class Contig : public Sequence {
   // 0 (that read's first base lies left of column 0), votes every column the
   // reads reach and sets the CO counts to what the contig holds. Out of
   // memory, the consensus operations say so and leave the contig as it was. A new
-  // consensus longer than the contig's columns plus the bases of its reads
-  // (reads placed far apart) is refused with one line, "ERROR:
-  // CreateConsensusForCopy: ... nothing was changed.", on standard error,
-  // and the contig is left as it was.
+  // consensus of more than 2^24 columns that is also longer than the
+  // contig's columns plus the bases of its reads (reads placed far apart) is
+  // refused with one line, "ERROR: CreateConsensusForCopy: ... nothing was
+  // changed.", on standard error, and the contig is left as it was.
   void ComputeConsensus(int from, int to);
   void CreateConsensusForCopy();
 
@@ -292,9 +292,12 @@ class Contig : public Sequence {
 
   // The editing operations, here and in AceFile, let no exception out: one
   // that runs out of memory writes "ERROR: NAME: out of memory; the operation
-  // was abandoned." and ends, with no read lost. Reads an operation picks by
-  // column move or go whatever their names; of a name that several reads
-  // carry, an operation given the name warns and takes the last one left.
+  // was abandoned." and ends, with no read lost. An abandoned merge or split
+  // (a region of MultiSplitContig included) leaves every contig it was given
+  // as it was; only a split's debug copy may have been written. Reads an
+  // operation picks by column move or go whatever their names; of a name that
+  // several reads carry, an operation given the name warns and takes the last
+  // one left.
 
   // editing/ReadRemoval.cpp: taking one named read out of the contig: the
   // read that mReadIdxMap gives, stale or not; a name it lacks removes
@@ -382,18 +385,19 @@ class Contig : public Sequence {
   // voted afresh, the columns left of offset keep theirs; the CO counts and
   // base segments are rebuilt and, when reads came, the contig trim is 0..0
   // (as CopyRead leaves it). A contig merged into itself is refused with one
-  // line on standard error. A merged consensus longer than both contigs'
-  // columns and read bases plus a positive offset (reads placed far apart)
-  // is refused with one line, "ERROR: MergeContigRight: ... nothing was
-  // changed.", on standard error, and neither contig changes; an offset too
-  // large for memory ends with the out-of-memory line.
+  // line on standard error. A merged consensus of more than 2^24 columns
+  // that is also longer than both contigs' columns and read bases (the
+  // offset buys nothing) is refused with one line, "ERROR:
+  // MergeContigRight: ... nothing was changed.", on standard error, and
+  // neither contig changes. Out of memory, neither contig changes either.
   void MergeContigRight(Contig& other, int offset);
 
   // editing/ContigSplitting.cpp: reads moved into new contigs, by name or by
-  // the read sets of two columns. Each new contig's consensus spans its reads;
-  // a split that would make one longer than the split contig and the new
-  // contig hold, their columns plus the bases of their reads (reads placed
-  // far apart), is refused with one line on standard error, "ERROR:
+  // the read sets of two columns. Each new contig's consensus spans its reads,
+  // those it held before included; a split that would make one of more than
+  // 2^24 columns and longer than the split contig and the new contig hold,
+  // their columns plus the bases of their reads (reads placed far apart), is
+  // refused with one line on standard error, "ERROR:
   // SplitContig: ..." or "ERROR: SplitContigRight: ...", ending "nothing was
   // changed.": no read moves or is dropped and no contig is renamed. A new
   // contig that is this one, or one contig given as both middle and right,

@@ -1,7 +1,8 @@
 // Reverse-complementing mirrors every align start about the consensus, held
 // to the int range: the fuzzer reverses only contigs whose columns stay near
 // 0, where reversing twice gives every start back. (Splits and merges need no
-// such care: they build no consensus longer than their contigs hold.)
+// such care: they build no consensus longer than 2^24 columns or than their
+// contigs hold.)
 #pragma once
 
 #include <cstddef>

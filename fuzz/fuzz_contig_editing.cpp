@@ -5,7 +5,8 @@
 // read-name index and template maps agree as far as they did before, no
 // character of code 0 appears in a consensus that had none, reads split off
 // or merged are neither lost nor doubled, whatever their names, no piece or
-// merged contig is longer than the contigs it came from hold, and the
+// merged contig is longer than 2^24 columns or the contigs it came from hold,
+// and the
 // one-pass tail removal takes exactly the reads that reach out (ending where
 // one RemoveRead per read does when every read has a name of its own).
 //
@@ -27,6 +28,7 @@
 
 #include "AceFile.h"
 #include "ColumnBounds.h"
+#include "ConsensusBound.h"
 #include "ContigComparison.h"
 #include "OutputCapture.h"
 #include "ReadArrayChecks.h"
@@ -46,13 +48,18 @@ constexpr std::size_t kMaxContigs = 16;
 }
 
 // What an edit is given to build from: a contig's columns and the bases of
-// its reads. No consensus a split or merge builds is longer than what its
-// contigs hold, plus a merge's offset, plus the one column a piece without
-// reads takes; reads placed farther apart are refused.
+// its reads. No consensus a split or merge builds is longer than 2^24
+// columns, or else than what its contigs hold plus the one column a piece
+// without reads takes (a merge's offset counts for nothing); reads placed
+// farther apart are refused.
 std::int64_t Held(const Contig& contig) {
   std::int64_t held = static_cast<std::int64_t>(contig.Sequence::size());
   for (const Sequence& read : contig.mReads) held += static_cast<std::int64_t>(read.size());
   return held;
+}
+
+bool LongerThanAllowed(const Contig& built, std::int64_t held) {
+  return built.size() > std::max(consensusbound::kAlwaysFits, held + 1);
 }
 
 bool HasNul(const Contig& contig) {
@@ -320,7 +327,7 @@ class Editor {
     // name-keyed maps disagree by design.
     const std::size_t reads = into.contig.mReads.size() + other.contig.mReads.size();
     const bool shared = SharesAName(into.contig, other.contig);
-    const std::int64_t held = Held(into.contig) + Held(other.contig) + std::max(offset, 0);
+    const std::int64_t held = Held(into.contig) + Held(other.contig);
     const Contig intoBefore = into.contig;
     const Contig otherBefore = other.contig;
     into.contig.MergeContigRight(other.contig, offset);
@@ -331,7 +338,7 @@ class Editor {
         Fail("a refused merge changed a contig", into.contig);
       return;
     }
-    if (into.contig.size() > held + 1) Fail("a merge longer than its input", into.contig);
+    if (LongerThanAllowed(into.contig, held)) Fail("a merge longer than its input", into.contig);
     into.stage = shared ? std::nullopt : Weaker(into.stage, other.stage);
     into.hadNul = into.hadNul || other.hadNul;
     if (into.contig.mReads.size() != reads) Fail("merge lost reads", into.contig);
@@ -376,7 +383,7 @@ class Editor {
            piece.contig);
     Check(middle);
     Check(right);
-    if (middle.contig.size() > held + 1 || right.contig.size() > held + 1)
+    if (LongerThanAllowed(middle.contig, held) || LongerThanAllowed(right.contig, held))
       Fail("a piece longer than its contig holds", piece.contig);
     mPieces.push_back(std::move(middle));
     mPieces.push_back(std::move(right));
@@ -391,7 +398,8 @@ class Editor {
     Piece added{Contig(), piece.stage, false};
     piece.contig.SplitContigRight(remove, move, Column(piece.contig), 0, added.contig);
     Check(added);
-    if (added.contig.size() > held + 1) Fail("a piece longer than its contig holds", added.contig);
+    if (LongerThanAllowed(added.contig, held))
+      Fail("a piece longer than its contig holds", added.contig);
     mPieces.push_back(std::move(added));
   }
 

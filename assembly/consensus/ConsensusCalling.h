@@ -13,9 +13,8 @@ namespace consensuscalling {
 void RecomputeRange(Contig& contig, int from, int to);
 
 // Contig::CreateConsensusForCopy: align starts shifted so the smallest is 0,
-// and the consensus voted afresh over the columns the reads reach. Reads
-// that reach more columns than the contig holds (ConsensusBound.h) are
-// refused, and the contig is left as it was.
+// and the consensus voted afresh over the columns the reads reach. A
+// consensus the bound refuses (ConsensusBound.h) leaves the contig as it was.
 void ConsensusForCopy(Contig& contig);
 
 // Contig::ComputeSyntheticBS: the base segments rebuilt greedily.

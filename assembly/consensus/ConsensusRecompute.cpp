@@ -52,23 +52,17 @@ void RecomputeRange(Contig& contig, int from, int to) {
 }
 
 void ConsensusForCopy(Contig& contig) {
-  const int reads = ReadsWithPlacement(contig);
-  // The smallest start of the reads themselves, however far right they lie;
-  // 99,999,999 is what a contig without reads takes.
-  int smallest = reads > 0 ? contig.mAlignStart[0] : 99999999;
-  for (int r = 0; r < reads; ++r) smallest = std::min(smallest, contig.mAlignStart[r]);
-  // The columns the reads reach once shifted; the first base of a read that
-  // had the smallest start falls left of column 0.
-  std::int64_t columns = 0;
-  for (int r = 0; r < reads; ++r) {
-    const std::int64_t start =
-        SaturatedInt(static_cast<std::int64_t>(contig.mAlignStart[r]) - smallest);
-    columns = std::max(columns, start + static_cast<std::int64_t>(contig.mReads[r].size()) - 1);
-  }
-  if (!consensusbound::Fits("CreateConsensusForCopy", "the consensus of " + contig.mName, columns,
-                            consensusbound::HeldBy(contig)))
+  using namespace consensusbound;
+  // The reads' own smallest start, however far right they lie, becomes 0;
+  // the first base of a read that had it falls left of column 0. 99,999,999
+  // is what a contig without reads takes.
+  const NewConsensus span = Span(ReadsOf(contig), Layout::kCopied);
+  const int smallest = ReadsWithPlacement(contig) > 0 ? span.shift : 99999999;
+  if (!Fits("CreateConsensusForCopy", "the consensus of " + contig.mName, span.columns,
+            HeldBy(contig)))
     return;
-  columns = std::min<std::int64_t>(columns, std::numeric_limits<int>::max());
+  const std::int64_t columns =
+      std::min<std::int64_t>(span.columns, std::numeric_limits<int>::max());
 
   std::vector<char> bases(static_cast<std::size_t>(columns));
   std::vector<int> values(static_cast<std::size_t>(columns));

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AbandonedOperation.h"
@@ -58,12 +59,21 @@ void ReportUnplacedNames(const Contig& contig, const std::vector<std::string>& n
   }
 }
 
-// Moves `reads` of the contig into newContig, rebuilds both, and reports as
-// the split does; the new contig's debug copy is written on the way.
-void MoveIntoNewContig(Contig& contig, const std::vector<std::size_t>& reads, Contig& newContig) {
-  const int first = editing::ChangePoints(contig, reads).first;
+// A split's contigs as built aside: the contig with the moved reads gone,
+// and the new contig holding them.
+struct Moved {
+  Contig rest;
+  Contig piece;
+};
+
+// Moves `reads` of `rest` into a piece built from newContig, rebuilds both,
+// and reports as the split does; the new contig's debug copy is written on
+// the way.
+Moved MoveIntoNewContig(Contig rest, const std::vector<std::size_t>& reads,
+                        const Contig& newContig) {
+  const int first = editing::ChangePoints(rest, reads).first;
   int end = 0;
-  Contig piece = editing::StartPiece(contig, reads, newContig, end);
+  Contig piece = editing::StartPiece(rest, reads, newContig, end);
   consensuscalling::RecomputeRange(piece, 0, end);
   SetCounts(piece);
   std::cout << piece.mName << "\tNewC size=" << piece.size() << " NumReads: " << piece.mReads.size()
@@ -71,13 +81,14 @@ void MoveIntoNewContig(Contig& contig, const std::vector<std::size_t>& reads, Co
   consensuscalling::RebuildBaseSegments(piece);
   editing::WriteDebugCopy(piece);
 
-  editing::TakeOut(contig, editing::Marks(contig, reads), reads.size(), piece, newContig);
-  SetCounts(contig);
-  std::cout << contig.mName << "\tsize=" << contig.size() << " NumReads: " << contig.mReads.size()
+  editing::TakeOut(rest, editing::Marks(rest, reads), reads.size());
+  SetCounts(rest);
+  std::cout << rest.mName << "\tsize=" << rest.size() << " NumReads: " << rest.mReads.size()
             << std::endl;
-  RecomputeFrom(contig, first);
-  std::cout << "After compute consensus: " << contig.mName << "\tsize=" << contig.size()
-            << " NumReads: " << contig.mReads.size() << std::endl;
+  RecomputeFrom(rest, first);
+  std::cout << "After compute consensus: " << rest.mName << "\tsize=" << rest.size()
+            << " NumReads: " << rest.mReads.size() << std::endl;
+  return {std::move(rest), std::move(piece)};
 }
 
 // The indexes of `reads` once the reads of `gone` left; both ascending.
@@ -102,7 +113,9 @@ void MoveNamedReads(Contig& contig, const std::vector<std::string>& names, Conti
   ReportUnplacedNames(contig, names);
   const std::vector<std::size_t> reads = editing::MentionedReads(contig, names);
   if (!editing::PieceFits(kOperation, NewContigOf(contig), contig, reads, newContig)) return;
-  MoveIntoNewContig(contig, reads, newContig);
+  Moved moved = MoveIntoNewContig(contig, reads, newContig);
+  std::swap(contig, moved.rest);
+  std::swap(newContig, moved.piece);
 }
 
 // The reads of `move` go into newContig, named the contig name followed by
@@ -125,11 +138,14 @@ void MoveAndDropNamedReads(Contig& contig, const std::vector<std::string>& remov
   consensuscalling::RebuildBaseSegments(piece);
 
   // The reads to drop are found among those the moves leave.
-  std::vector<bool> erased = editing::Marks(contig, reads);
-  const std::size_t count = reads.size() + editing::MarkRemovals(contig, remove, erased, false);
-  editing::TakeOut(contig, erased, count, piece, newContig);
-  SetCounts(contig);
-  RecomputeFrom(contig, from);
+  Contig rest = contig;
+  std::vector<bool> erased = editing::Marks(rest, reads);
+  const std::size_t count = reads.size() + editing::MarkRemovals(rest, remove, erased, false);
+  editing::TakeOut(rest, erased, count);
+  SetCounts(rest);
+  RecomputeFrom(rest, from);
+  std::swap(contig, rest);
+  std::swap(newContig, piece);
 }
 
 }  // namespace
@@ -155,16 +171,27 @@ bool editing::SplitContig(Contig& contig, int a, int b, Contig& middle, Contig& 
   std::cout << "\t" << contig.mName << "\tSplitContig: " << a << "\t" << b << "\t"
             << sets.left.size() << "\t" << sets.middle.size() << "\t" << sets.right.size()
             << std::endl;
-  // The right piece is taken off before the middle one.
+  // The right piece is taken off before the middle one; the contigs take
+  // their places once both are built.
+  Moved moved{contig, right};
   if (!sets.right.empty()) {
-    right.mName = contig.mName + "R";
-    MoveIntoNewContig(contig, sets.right, right);
+    Contig named = right;
+    named.mName = contig.mName + "R";
+    moved = MoveIntoNewContig(std::move(moved.rest), sets.right, named);
   }
+  Contig middlePiece = middle;
   if (!sets.middle.empty()) {
-    middle.mName = contig.mName + "M";
-    MoveIntoNewContig(contig, AfterRemovalOf(sets.middle, sets.right), middle);
+    Contig named = middle;
+    named.mName = contig.mName + "M";
+    Moved next =
+        MoveIntoNewContig(std::move(moved.rest), AfterRemovalOf(sets.middle, sets.right), named);
+    moved.rest = std::move(next.rest);
+    middlePiece = std::move(next.piece);
   }
-  contig.mName += "L";
+  moved.rest.mName += "L";
+  std::swap(contig, moved.rest);
+  std::swap(right, moved.piece);
+  std::swap(middle, middlePiece);
   return true;
 }
 

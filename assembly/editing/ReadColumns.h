@@ -7,10 +7,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 
 #include "AceFile.h"
-#include "ReadOffsets.h"
 
 namespace editing {
 
@@ -21,15 +19,6 @@ inline std::int64_t FirstColumn(const Contig& contig, int read) {
 inline std::int64_t LastColumn(const Contig& contig, int read) {
   return static_cast<std::int64_t>(contig.mAlignStart[read]) +
          static_cast<std::int64_t>(contig.mReads[read].size()) - 2;
-}
-
-// The largest last column over the placed reads, from 0; held one below the
-// int maximum, so that it plus one is a column count.
-inline int LastReadColumn(const Contig& contig) {
-  std::int64_t end = 0;
-  const int reads = readplacement::ReadsWithPlacement(contig);
-  for (int r = 0; r < reads; ++r) end = std::max(end, LastColumn(contig, r));
-  return static_cast<int>(std::min<std::int64_t>(end, std::numeric_limits<int>::max() - 1));
 }
 
 // A column that a resize adds holds a pad with quality 0, what the vote gives

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
+#include <limits>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
@@ -18,9 +19,9 @@
 #include "ReadColumns.h"
 #include "ReadCopy.h"
 #include "ReadMaps.h"
-#include "ReadOffsets.h"
 
-// The piece takes the new contig's place by a swap, which must not fail.
+// The pieces and the contig left take their places by swaps, which must not
+// fail.
 static_assert(std::is_nothrow_move_constructible_v<Contig> &&
                   std::is_nothrow_move_assignable_v<Contig>,
               "contigs move without allocating");
@@ -77,39 +78,21 @@ void AppendCopies(const Contig& source, const std::vector<std::size_t>& reads, C
 
 Contig StartPiece(const Contig& source, const std::vector<std::size_t>& reads,
                   const Contig& newContig, int& end) {
+  const std::int64_t columns = PieceColumns(source, reads, newContig);
   Contig piece = newContig;
   AppendCopies(source, reads, piece);
   int minStart = 0;
   int maxStart = 0;
   ShiftAlignStarts(piece, 0, minStart, maxStart);
-  end = LastReadColumn(piece);
+  end = static_cast<int>(std::min<std::int64_t>(columns, std::numeric_limits<int>::max()) - 1);
   ResizeConsensus(piece, end + 1);
   return piece;
 }
 
 std::int64_t PieceColumns(const Contig& source, const std::vector<std::size_t>& reads,
                           const Contig& newContig) {
-  std::int64_t smallestStart = 0;
-  std::int64_t lastColumn = 0;
-  bool placed = false;
-  const auto place = [&](const Contig& contig, std::size_t read) {
-    // A read without an align start takes the fill start, in a copy as in the
-    // new contig's own reads once a copy is appended.
-    const std::int64_t start =
-        read < contig.mAlignStart.size() ? contig.mAlignStart[read] : readarrays::kFillAlignStart;
-    const std::int64_t last = start + static_cast<std::int64_t>(contig.mReads[read].size()) - 2;
-    smallestStart = placed ? std::min(smallestStart, start) : start;
-    lastColumn = placed ? std::max(lastColumn, last) : last;
-    placed = true;
-  };
-  // Without copies, only the new contig's placed reads count.
-  const std::size_t ownReads =
-      reads.empty() ? static_cast<std::size_t>(readplacement::ReadsWithPlacement(newContig))
-                    : newContig.mReads.size();
-  for (std::size_t r = 0; r < ownReads; ++r) place(newContig, r);
-  for (const std::size_t r : reads) place(source, r);
-  // The last column counts from 0 even when every read ends left of it.
-  return (placed ? std::max<std::int64_t>(lastColumn - smallestStart, 0) : 0) + 1;
+  using namespace consensusbound;
+  return Span(ReadsAfterCopies(newContig, source, reads, 0), Layout::kFromSmallestStart).columns;
 }
 
 bool PieceFits(const char* operation, const std::string& what, const Contig& source,
@@ -118,11 +101,10 @@ bool PieceFits(const char* operation, const std::string& what, const Contig& sou
                               consensusbound::HeldBy(source) + consensusbound::HeldBy(newContig));
 }
 
-void TakeOut(Contig& contig, const std::vector<bool>& erased, std::size_t count, Contig& piece,
-             Contig& newContig) {
-  if (count > 0) EraseMarkedReads(contig, erased, count);
-  std::swap(piece, newContig);
-  if (count > 0) RebuildReadMaps(contig);
+void TakeOut(Contig& contig, const std::vector<bool>& erased, std::size_t count) {
+  if (count == 0) return;
+  EraseMarkedReads(contig, erased, count);
+  RebuildReadMaps(contig);
 }
 
 std::vector<bool> Marks(const Contig& contig, const std::vector<std::size_t>& reads) {

@@ -1,7 +1,7 @@
 // Moving reads, picked by read index, out of a contig into a new contig: the
-// core of the splits. The new contig is built aside and takes the place of
-// the one given only when the reads leave the contig, so that an operation
-// ended on the way (out of memory) leaves every read in one of the two.
+// core of the splits. The splits build the new contig and the contig left
+// aside and put them in place only when both are done, so that an operation
+// ended on the way (out of memory) leaves both as they were.
 #pragma once
 
 #include <cstddef>
@@ -26,14 +26,13 @@ void AppendCopies(const Contig& source, const std::vector<std::size_t>& reads, C
 
 // A copy of newContig with the reads appended, its smallest align start
 // made 0 (its leftmost read starts one column before its consensus) and its
-// consensus resized to reach `end`, the last column of its reads.
+// consensus resized to PieceColumns; `end` is its last column.
 Contig StartPiece(const Contig& source, const std::vector<std::size_t>& reads,
                   const Contig& newContig, int& end);
 
 // The columns of the consensus StartPiece gives the piece, counted before
-// anything is copied: the last column of its reads, the ones newContig holds
-// among them, once the smallest align start is 0, plus one. 64-bit: reads
-// at opposite ends of the int range count in full.
+// anything is copied: over the reads newContig will hold, its own among
+// them (ConsensusBound.h).
 std::int64_t PieceColumns(const Contig& source, const std::vector<std::size_t>& reads,
                           const Contig& newContig);
 
@@ -42,12 +41,10 @@ std::int64_t PieceColumns(const Contig& source, const std::vector<std::size_t>& 
 bool PieceFits(const char* operation, const std::string& what, const Contig& source,
                const std::vector<std::size_t>& reads, const Contig& newContig);
 
-// Takes the reads marked in `erased` (`count` of them) out of `contig` and
-// puts `piece` in the place of newContig, in steps that cannot fail; then,
-// when reads left, ends as RemoveRead does (base segments emptied, read count
-// lowered, index and template maps rebuilt).
-void TakeOut(Contig& contig, const std::vector<bool>& erased, std::size_t count, Contig& piece,
-             Contig& newContig);
+// Takes the reads marked in `erased` (`count` of them) out of `contig`
+// and, when reads left, ends as RemoveRead does (base segments emptied, read
+// count lowered, index and template maps rebuilt).
+void TakeOut(Contig& contig, const std::vector<bool>& erased, std::size_t count);
 
 // The marks of `reads` among the contig's reads.
 std::vector<bool> Marks(const Contig& contig, const std::vector<std::size_t>& reads);

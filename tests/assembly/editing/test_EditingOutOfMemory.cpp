@@ -1,9 +1,9 @@
 // Running out of memory inside an editing operation: no exception leaves it,
-// one line on standard error says it was abandoned, and no read is lost. Each
-// operation is run once for every allocation it makes, that allocation
-// failing; and a merge too long for the address space ends with its message.
+// one line on standard error says it was abandoned, and no read is lost; an
+// abandoned split or merge leaves every contig as it was. Each operation is
+// run once for every allocation it makes, that allocation failing; and a
+// merge whose consensus cannot be had ends with its message.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <cstdlib>
 #include <functional>
@@ -12,6 +12,7 @@
 #include <new>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AceFile.h"
@@ -154,11 +155,22 @@ struct Pieces {
 
 std::unique_ptr<Pieces> MakePieces() { return std::make_unique<Pieces>(); }
 
+// The contigs of `p` are as `make` made them.
+template <class Make = decltype(&MakePieces)>
+void ExpectAsMade(const Pieces& p, const Outcome& run, Make make = MakePieces) {
+  const auto made = make();
+  for (const auto& [now, then] :
+       {std::pair{&p.contig, &made->contig}, std::pair{&p.middle, &made->middle},
+        std::pair{&p.right, &made->right}})
+    EXPECT_EQ(testsupport::FirstDifference(*now, *then), "")
+        << now->mName << " changed, allocation " << run.failing << " failed";
+}
+
 }  // namespace
 
 // Splits and moves: every read is in the contig or in a piece, whichever
 // allocation fails (a read the edit drops may be gone), and each contig
-// holds together.
+// holds together; abandoned, they leave every contig as it was.
 TEST(EditingOutOfMemory, SplitsLoseNoRead) {
   const Contig mated = Mated();
   const auto original = Reads({&mated});
@@ -187,13 +199,14 @@ TEST(EditingOutOfMemory, SplitsLoseNoRead) {
             EXPECT_EQ(k.dropped.count(read.first), 1u)
                 << k.operation << " lost " << read.first << ", allocation " << run.failing;
           for (const Contig* c : {&p.contig, &p.middle, &p.right}) ExpectHoldsTogether(*c, run);
+          if (Count(run.err, kAbandoned) > 0) ExpectAsMade(p, run);
         });
     EXPECT_GT(allocations, 20) << k.operation;
   }
 }
 
 // A merge copies: the other contig keeps its reads, and this one gains all of
-// them or none.
+// them or none; abandoned, it leaves both contigs as they were.
 TEST(EditingOutOfMemory, AMergeCopiesAllReadsOrNone) {
   const auto make = [] {
     auto p = MakePieces();
@@ -205,12 +218,13 @@ TEST(EditingOutOfMemory, AMergeCopiesAllReadsOrNone) {
   };
   SweepFailures(
       "MergeContigRight", make, [](Pieces& p) { p.contig.MergeContigRight(p.right, 35); },
-      [](Pieces& p, const Outcome& run) {
+      [make](Pieces& p, const Outcome& run) {
         const std::size_t reads = p.contig.mReads.size();
         EXPECT_TRUE(reads == 6 || reads == 12) << reads << " after " << run.failing;
         EXPECT_EQ(p.right.mReads.size(), 6u);
         ExpectHoldsTogether(p.contig, run);
         ExpectHoldsTogether(p.right, run);
+        if (Count(run.err, kAbandoned) > 0) ExpectAsMade(p, run, make);
       });
 }
 
@@ -346,43 +360,22 @@ TEST(EditingOutOfMemory, TheLineNamesTheOperationCalled) {
   }
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
-namespace {
-
-// A merge whose consensus would reach column 2,147,480,000 inside an address
-// space of 2 GB; the exit status says what went wrong (0: nothing).
-[[noreturn]] void MergeInsideAddressSpace() {
-  constexpr rlim_t kTwoGB = rlim_t{2} << 30;
-  const rlimit limit{kTwoGB, kTwoGB};
-  setrlimit(RLIMIT_AS, &limit);
-  Contig contig = Mated();
-  Contig other = Mated();
-  for (Sequence& read : other.mReads) read.mName += "o";
-  other.RebuildTemplateInfo();
-  const Contig contigBefore = contig;
-  const Contig otherBefore = other;
-  string err;
+// A merge at an offset that always fits, whose consensus columns cannot be
+// had: it ends with its line and changes neither contig.
+TEST(EditingOutOfMemory, AMergeWithoutRoomForItsColumnsChangesNothing) {
+  Pieces p;
+  p.right = Mated();
+  for (Sequence& read : p.right.mReads) read.mName += "o";
+  p.right.RebuildTemplateInfo();
+  const Contig contigBefore = p.contig;
+  const Contig otherBefore = p.right;
+  QuietCapture err(std::cerr);
   {
-    testsupport::StreamCapture capture(std::cerr);
-    contig.MergeContigRight(other, 2147480000);
-    err = capture.Text();
+    // The consensus, some 16 million columns, needs 64 MB of qualities.
+    const testsupport::AllocationLimit limit(std::size_t{32} << 20);
+    p.contig.MergeContigRight(p.right, (1 << 24) - 100);
   }
-  int status = 0;
-  if (err != string("ERROR: MergeContigRight") + kAbandoned) status |= 1;
-  if (!testsupport::FirstDifference(contig, contigBefore).empty()) status |= 2;
-  if (!testsupport::FirstDifference(other, otherBefore).empty()) status |= 4;
-  std::_Exit(status);
-}
-
-}  // namespace
-#endif
-
-// A merge too long for memory ends with its line, not the process, and
-// changes neither contig: the room is taken before anything else.
-TEST(EditingOutOfMemory, AMergeBeyondTheAddressSpaceEndsWithItsLine) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitizer runtime reserves more address space than the limit";
-#else
-  EXPECT_EXIT(MergeInsideAddressSpace(), ::testing::ExitedWithCode(0), "");
-#endif
+  EXPECT_EQ(err.Text(), string("ERROR: MergeContigRight") + kAbandoned);
+  EXPECT_EQ(testsupport::FirstDifference(p.contig, contigBefore), "");
+  EXPECT_EQ(testsupport::FirstDifference(p.right, otherBefore), "");
 }

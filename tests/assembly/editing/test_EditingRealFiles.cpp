@@ -19,6 +19,7 @@
 #include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
+#include "PlainVote.h"
 #include "ReadArrayChecks.h"
 
 using readarrays::FirstDisagreement;
@@ -188,6 +189,56 @@ TEST_P(EditingOnFixtures, WholeContigsAreNeverRefused) {
     moved.SplitContigRight(names, piece);
     EXPECT_EQ(err.Text().find(kRefused), string::npos) << err.Text();
     EXPECT_EQ(piece.mReads.size(), contig.mReads.size()) << contig.mName;
+  }
+}
+
+// Reads of a real contig copied into an empty one get the consensus of the
+// columns they reach: the smallest align start becomes 0 and every column up
+// to the last a read reaches is voted, however far apart the reads lay in the
+// contig they came from.
+TEST_P(EditingOnFixtures, CopiedReadsGetTheConsensusOfTheirColumns) {
+  AceFile ace;
+  Load(ace, GetParam());
+  for (const Contig& contig : ace) {
+    if (contig.mReads.empty()) continue;
+    const auto byStart = [&contig](std::size_t a, std::size_t b) {
+      return contig.mAlignStart[a] < contig.mAlignStart[b];
+    };
+    vector<std::size_t> all(contig.mReads.size());
+    for (std::size_t r = 0; r < all.size(); ++r) all[r] = r;
+    const vector<vector<std::size_t>> picks = {{*std::min_element(all.begin(), all.end(), byStart),
+                                                *std::max_element(all.begin(), all.end(), byStart)},
+                                               all};
+    for (const vector<std::size_t>& pick : picks) {
+      Contig source = contig;
+      Contig copied;
+      copied.mName = "copy";
+      StreamCapture out(std::cout);
+      StreamCapture err(std::cerr);
+      for (const std::size_t r : pick) source.CopyRead(copied, contig.mReads[r].mName);
+      // What the copies must give, from the reads copied: starts moved so the
+      // smallest is 0, and the plain vote over columns 0..last - 1.
+      Contig expected = copied;
+      const int smallest = *std::min_element(copied.mAlignStart.begin(), copied.mAlignStart.end());
+      int last = 0;
+      for (std::size_t r = 0; r < expected.mReads.size(); ++r) {
+        expected.mAlignStart[r] -= smallest;
+        last = std::max(last,
+                        expected.mAlignStart[r] + static_cast<int>(expected.mReads[r].size()) - 1);
+      }
+      copied.CreateConsensusForCopy();
+      const string label = contig.mName + ", " + std::to_string(pick.size()) + " reads";
+      EXPECT_EQ(err.Text(), "") << label;
+      EXPECT_EQ(copied.mAlignStart, expected.mAlignStart) << label;
+      ASSERT_EQ(copied.size(), last) << label;
+      EXPECT_EQ(copied.mNumPaddedBases, last) << label;
+      ASSERT_EQ(copied.mConsensusQuality.size(), static_cast<std::size_t>(last)) << label;
+      for (int p = 0; p < last; ++p) {
+        const testsupport::Vote got{copied[static_cast<std::size_t>(p)],
+                                    copied.mConsensusQuality[static_cast<std::size_t>(p)]};
+        ASSERT_EQ(got, testsupport::PlainVote(expected, p)) << label << ", column " << p;
+      }
+    }
   }
 }
 
