@@ -27,7 +27,8 @@ jobs=${ORBISK_FUZZ_JOBS:-$(nproc)}
 generator=()
 [ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
 CC=clang CXX=clang++ cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DORBISK_FUZZ=ON -DORBISK_ISAL=ON -DORBISK_TESTS=OFF -DORBISK_JAVA=OFF -DORBISK_BENCH=OFF >/dev/null
+  -DORBISK_FUZZ=ON -DORBISK_ISAL=ON -DORBISK_TESTS=OFF -DORBISK_JAVA=OFF -DORBISK_BENCH=OFF \
+  -DORBISK_FIXTURES="$fixtures" >/dev/null
 cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 
 # Seeds of one target: its committed corpus plus files made from the real

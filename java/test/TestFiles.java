@@ -5,18 +5,28 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.zip.GZIPOutputStream;
+import org.junit.jupiter.api.Assumptions;
 
 /** Fixture paths and scratch files for the tests. */
 final class TestFiles {
     private TestFiles() {
     }
 
-    /** A file below the real-assembler fixture folder, e.g. "biopython/contig1.ace". */
+    /**
+     * A file below the real-assembler fixture folder, e.g. "biopython/contig1.ace".
+     * The folder is the environment variable ORBISK_FIXTURES when set, else the
+     * property orbisk.fixtures; where it is absent, the calling test is skipped.
+     */
     static String fixture(String relative) {
-        String root = System.getProperty("orbisk.fixtures");
+        String root = System.getenv("ORBISK_FIXTURES");
+        if (root == null || root.isEmpty()) {
+            root = System.getProperty("orbisk.fixtures");
+        }
         if (root == null) {
             throw new IllegalStateException("run with -Dorbisk.fixtures=<fixture folder>");
         }
+        Assumptions.assumeTrue(Files.isDirectory(Paths.get(root)),
+                               "no real assembler files at " + root);
         return Paths.get(root, relative).toString();
     }
 

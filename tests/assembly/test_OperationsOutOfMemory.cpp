@@ -23,11 +23,11 @@
 #include "AllocationLimit.h"
 #include "CLibraryAdditions.h"
 #include "ContigComparison.h"
-#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
 #include "ReadArrayChecks.h"
 #include "ReadArrays.h"
+#include "RequireFixtures.h"
 #include "ScratchFiles.h"
 
 namespace {
@@ -151,13 +151,22 @@ const string& Prefix() {
   return prefix;
 }
 
-// The first record line of `key` in `text`, and the text after it.
+// The first record line of `key` in `text` (a later line starting with `key`
+// followed by a blank or the line end), and the text after it; both empty,
+// and the test failed, when there is no such line.
 std::pair<string, string> LineAndRest(const string& text, const string& key) {
-  std::size_t at = text.find("\n" + key) + 1;
-  while (text[at + key.size()] != ' ' && text[at + key.size()] != '\n')
-    at = text.find("\n" + key, at) + 1;
-  const std::size_t end = text.find('\n', at);
-  return {text.substr(at, end - at), text.substr(end + 1)};
+  const string lineStart = "\n" + key;
+  for (std::size_t at = text.find(lineStart); at != string::npos;
+       at = text.find(lineStart, at + 1)) {
+    const std::size_t begin = at + 1;
+    const std::size_t after = begin + key.size();
+    if (after < text.size() && text[after] != ' ' && text[after] != '\n') continue;
+    const std::size_t end = text.find('\n', begin);
+    if (end == string::npos) return {text.substr(begin), ""};
+    return {text.substr(begin, end - begin), text.substr(end + 1)};
+  }
+  ADD_FAILURE() << "no " << key << " line in the text";
+  return {};
 }
 
 // ---------------------------------------------------------------------------
@@ -297,6 +306,8 @@ long Sweep(const Operation& op, int contig) {
 }
 
 void SweepAll(const vector<Operation>& operations, int contig = 0) {
+  // Every world holds the contigs of a real file.
+  if (testsupport::SkipWithoutFixtures()) return;
   // The inputs made once are made before any allocation fails.
   Assembly();
   AceText();

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "AceFile.h"
-#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
 #include "ReadArrayChecks.h"
 #include "ReadArrays.h"
+#include "RequireFixtures.h"
 
 namespace {
 
@@ -331,7 +331,7 @@ TEST(FirstDisagreement, NamesTheFirstThingThatDisagrees) {
 
 // Every contig of the real assembler files: the parsers keep the placement
 // arrays in step, and the quality road completes the rest.
-class ReadArraysOnFixtures : public testing::TestWithParam<std::string> {};
+class ReadArraysOnFixtures : public testsupport::TestWithFixtures<std::string> {};
 
 TEST_P(ReadArraysOnFixtures, AgreeAsReadAndAfterTheQualityRoad) {
   AceFile ace;

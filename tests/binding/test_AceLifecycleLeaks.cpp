@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <string>
 
-#include "Fixtures.h"
 #include "HeapUsage.h"
 #include "OutputCapture.h"
+#include "RequireFixtures.h"
 #include "ScratchFiles.h"
 #include "VRX.h"
 
@@ -55,7 +55,7 @@ long RunOneAce(const Assembly& assembly) {
   return fetched;
 }
 
-class AceLifecycleLeaks : public ::testing::TestWithParam<bool> {};
+class AceLifecycleLeaks : public testsupport::TestWithFixtures<bool> {};
 
 // Plain files, and the same files gzip-compressed.
 TEST_P(AceLifecycleLeaks, ThousandObjectsLeaveNoMemoryBehind) {

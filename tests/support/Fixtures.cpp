@@ -1,10 +1,27 @@
 #include "Fixtures.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace testsupport {
 
-std::string Fixture(const std::string& relative) {
-  return std::string(ORBISK_FIXTURES) + "/" + relative;
+std::string FixtureFolder() {
+  const char* const fromEnvironment = std::getenv("ORBISK_FIXTURES");
+  if (fromEnvironment != nullptr && *fromEnvironment != '\0') return fromEnvironment;
+  return ORBISK_FIXTURES;
 }
+
+bool FixturesPresent() {
+  std::error_code ignored;
+  return std::filesystem::is_directory(FixtureFolder(), ignored);
+}
+
+std::string FixturesMissingNote() {
+  return "no real assembler files at " + FixtureFolder() +
+         " (ORBISK_FIXTURES names the folder; README.md, Test data)";
+}
+
+std::string Fixture(const std::string& relative) { return FixtureFolder() + "/" + relative; }
 
 std::vector<std::string> FixtureFiles() {
   return {"biopython/consed_sample.ace",

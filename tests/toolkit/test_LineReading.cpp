@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "CLibraryAdditions.h"
-#include "Fixtures.h"
 #include "LineEnds.h"
+#include "RequireFixtures.h"
 #include "ScratchFiles.h"
 #include "gzstream.h"
 
@@ -218,6 +218,7 @@ TEST(GetLine, CarriageReturnOfTheLineEndDoesNotCountAgainstTheLimit) {
 }
 
 TEST(GetLine, ReadsRealFilesLineByLine) {
+  if (testsupport::SkipWithoutFixtures()) return;
   // One file with LF line ends, one with CRLF and no final line feed.
   for (const char* name : {"biopython/contig1.ace", "ugene/BL060C3.ace"}) {
     SCOPED_TRACE(name);

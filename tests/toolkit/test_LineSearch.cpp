@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "CLibraryAdditions.h"
-#include "Fixtures.h"
 #include "ParseUtils.h"
+#include "RequireFixtures.h"
 #include "ScratchFiles.h"
 
 using Strings = std::vector<std::string>;
@@ -89,6 +89,7 @@ TEST(LineSearch, KeyListSetsTheKeyIndex) {
 }
 
 TEST(LineSearch, FindsContigHeadersInARealFile) {
+  if (testsupport::SkipWithoutFixtures()) return;
   const std::string path = testsupport::Fixture("biopython/contig1.ace");
   // Expected: every line of the file that starts a contig record.
   std::istringstream text(testsupport::ReadFile(path));

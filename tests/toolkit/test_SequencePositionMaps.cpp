@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Fixtures.h"
+#include "RequireFixtures.h"
 #include "Sequence.h"
 #include "SequenceBuilders.h"
 
@@ -97,6 +97,7 @@ TEST(SequencePositionMaps, CopiesCarryTheMapsAsTheyStand) {
 // The BQ record of an ACE contig holds one value per non-pad consensus base,
 // so the depadded length of the real consensus must match its BQ count.
 TEST(SequencePositionMaps, RealConsensusMatchesItsQualityCount) {
+  if (testsupport::SkipWithoutFixtures()) return;
   std::ifstream in(testsupport::Fixture("biopython/consed_sample.ace"));
   ASSERT_TRUE(in);
   std::string line;

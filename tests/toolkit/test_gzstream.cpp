@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "CLibraryAdditions.h"
-#include "Fixtures.h"
 #include "OutputCapture.h"
+#include "RequireFixtures.h"
 #include "ScratchFiles.h"
 #include "gzstream.h"
 
@@ -67,6 +67,7 @@ std::string CaptureStderrOf(const std::function<void()>& action) {
 // ----------------------------------------------------------------- reading
 
 TEST(GzStreamRead, PlainAndGzipReadByteForByte) {
+  if (testsupport::SkipWithoutFixtures()) return;
   const std::string fixture = ReadFile(testsupport::Fixture("jillion/fluSample.ace"));
   ASSERT_GT(fixture.size(), 10000u);
   std::string binary;
@@ -103,6 +104,7 @@ TEST(GzStreamRead, MultiMemberGzipReadsAsOneStream) {
 }
 
 TEST(GzStreamRead, GetLineSeesTheSameLinesInPlainAndGzip) {
+  if (testsupport::SkipWithoutFixtures()) return;
   const std::string text =
       ReadFile(testsupport::Fixture("ugene/BL060C3.ace"));  // CRLF, no final LF
   const std::vector<std::string> plain = ReadLines(WriteFile("crlf.ace", text));

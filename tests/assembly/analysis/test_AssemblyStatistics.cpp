@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "AceFile.h"
-#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
 #include "ReadArrays.h"
+#include "RequireFixtures.h"
 
 using std::vector;
 using testsupport::HandRead;
@@ -286,6 +286,7 @@ TEST(AssemblyStatistics, AveragesEqualThePerColumnSums) {
 // 20 from the BQ values, read trims at threshold 0 over all-zero records (the
 // whole read, moved past 'X'-masked ends), coverage summed per column.
 TEST(AssemblyStatistics, RealAssemblerFiles) {
+  if (testsupport::SkipWithoutFixtures()) return;
   const struct {
     const char* path;
     int minimum;

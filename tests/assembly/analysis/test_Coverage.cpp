@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "AceFile.h"
-#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
+#include "RequireFixtures.h"
 
 using std::vector;
 using testsupport::MakeContig;
@@ -181,7 +181,7 @@ TEST(HQDiscrepancy, SumsOverReadsAndLeavesTheVectorAloneWhenQualitiesAreMissing)
 }
 
 // Real assembler files: every contig of every file.
-class CoverageOnFixtures : public testing::TestWithParam<std::string> {};
+class CoverageOnFixtures : public testsupport::TestWithFixtures<std::string> {};
 
 TEST_P(CoverageOnFixtures, ArraysAgreeWithTheColumnCountsAndTheReads) {
   AceFile ace;
@@ -217,6 +217,7 @@ INSTANTIATE_TEST_SUITE_P(AllFiles, CoverageOnFixtures,
                          testing::ValuesIn(testsupport::FixtureFiles()));
 
 TEST(CoverageOnRealFiles, ConsedSampleDepthsFromItsAFAndRDLines) {
+  if (testsupport::SkipWithoutFixtures()) return;
   AceFile ace;
   testsupport::LoadAce(ace, testsupport::Fixture("biopython/consed_sample.ace"));
   ASSERT_EQ(ace.size(), 1);
@@ -236,6 +237,7 @@ TEST(CoverageOnRealFiles, ConsedSampleDepthsFromItsAFAndRDLines) {
 }
 
 TEST(CoverageOnRealFiles, QualityArraysWithTheProjectQualityFile) {
+  if (testsupport::SkipWithoutFixtures()) return;
   AceFile ace;
   testsupport::LoadAce(
       ace, testsupport::Fixture("bioperl/consed_project/test_project.fasta.screen.ace.1"));

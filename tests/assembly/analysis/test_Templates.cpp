@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "AceFile.h"
-#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
+#include "RequireFixtures.h"
 
 using std::string;
 using std::vector;
@@ -500,6 +500,7 @@ TEST(TemplatePrintout, ListsEachRecordThenTheTotals) {
 }
 
 TEST(TemplatesOnRealFiles, SingletWithATemplateGivesOneUnpairedRecord) {
+  if (testsupport::SkipWithoutFixtures()) return;
   AceFile ace;
   testsupport::LoadAce(ace, testsupport::Fixture("bioperl/singlet_w_CT.ace"));
   ASSERT_EQ(ace.size(), 1);

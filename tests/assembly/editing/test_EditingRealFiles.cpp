@@ -16,11 +16,11 @@
 
 #include "AceFile.h"
 #include "AceText.h"
-#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
 #include "PlainVote.h"
 #include "ReadArrayChecks.h"
+#include "RequireFixtures.h"
 
 using readarrays::FirstDisagreement;
 using readarrays::Stage;
@@ -92,7 +92,7 @@ void ExpectSamePiece(const Contig& written, const Contig& read) {
   ASSERT_EQ(read.mBaseSegments.size(), written.mBaseSegments.size()) << written.mName;
 }
 
-class EditingOnFixtures : public ::testing::TestWithParam<string> {};
+class EditingOnFixtures : public testsupport::TestWithFixtures<string> {};
 
 // The end of the line with which an edit refuses reads placed farther apart
 // than the input holds: real contigs never draw it.

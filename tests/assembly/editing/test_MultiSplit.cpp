@@ -12,9 +12,9 @@
 #include "AceFile.h"
 #include "AceText.h"
 #include "ContigComparison.h"
-#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
+#include "RequireFixtures.h"
 
 using std::string;
 using std::vector;
@@ -276,6 +276,7 @@ string WriteAndReadBack(Contig& piece, AceFile& back) {
 // go to the middle and the 38 others stay left. The left piece of the first
 // split, 292 columns, is below 500 and deleted at the end.
 TEST(MultiSplitContig, SplitsAContigOfARealFileAtTwoRegions) {
+  if (testsupport::SkipWithoutFixtures()) return;
   AceFile ace;
   {
     StreamCapture out(std::cout);

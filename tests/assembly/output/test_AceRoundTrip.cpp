@@ -11,9 +11,9 @@
 #include "AceFile.h"
 #include "AceText.h"
 #include "ContigComparison.h"
-#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
+#include "RequireFixtures.h"
 #include "ScratchFiles.h"
 
 namespace {
@@ -61,7 +61,7 @@ void ExpectSameContig(const Contig& before, const Contig& back, const std::strin
   EXPECT_EQ(back.mConsensusQuality, before.mConsensusQuality) << where;
 }
 
-class AceRoundTrip : public ::testing::TestWithParam<std::string> {};
+class AceRoundTrip : public testsupport::TestWithFixtures<std::string> {};
 
 }  // namespace
 

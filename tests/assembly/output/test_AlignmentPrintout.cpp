@@ -14,10 +14,10 @@
 
 #include "AceFile.h"
 #include "AllocationLimit.h"
-#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
 #include "RandomContig.h"
+#include "RequireFixtures.h"
 #include "ScratchFiles.h"
 
 using testsupport::MakeContig;
@@ -280,6 +280,7 @@ void LoadWithJavaRoadQualities(AceFile& ace, const std::string& file) {
 // while many consensus quality lists are shorter. Nothing is read past a
 // vector (the sanitizer build checks), and every block has its rows.
 TEST(AlignmentPrintout, RealFilesPrintWithinTheirData) {
+  if (testsupport::SkipWithoutFixtures()) return;
   for (const std::string& file : testsupport::FixtureFiles()) {
     AceFile ace;
     LoadWithJavaRoadQualities(ace, file);
@@ -308,6 +309,7 @@ TEST(AlignmentPrintout, RealFilesPrintWithinTheirData) {
 // ends, masked bases) give the text of rows built whole, in blocks of many
 // widths and from many starts.
 TEST(AlignmentPrintout, SameTextAsRowsBuiltWhole) {
+  if (testsupport::SkipWithoutFixtures()) return;
   std::vector<Contig> contigs;
   for (const std::string& file : testsupport::FixtureFiles()) {
     AceFile ace;

@@ -14,11 +14,11 @@
 
 #include "AceFile.h"
 #include "CLibraryAdditions.h"
-#include "Fixtures.h"
 #include "IntegerFieldCases.h"
 #include "OutputCapture.h"
 #include "ParseUtils.h"
 #include "ReadArrays.h"
+#include "RequireFixtures.h"
 #include "ScratchFiles.h"
 #include "gzstream.h"
 
@@ -597,6 +597,7 @@ TEST(AddFakeQualityValues, ForcesReadRecordsToTheReadLength) {
 // test_project.fasta.screen.qual holds ML4922R, ML4924F, ML4924R and ML4947F;
 // the assembly places ML4924F as 'U' and ML4924R as 'C', without pads.
 TEST(RealQualityFile, AttachesTheRecordsOfThePlacedReads) {
+  if (testsupport::SkipWithoutFixtures()) return;
   AceFile ace;
   ASSERT_GE(
       ace.Open(testsupport::Fixture("bioperl/consed_project/test_project.fasta.screen.ace.1")), 0);

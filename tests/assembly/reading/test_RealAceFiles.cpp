@@ -9,9 +9,9 @@
 
 #include "AceFile.h"
 #include "ContigComparison.h"
-#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
+#include "RequireFixtures.h"
 #include "ScratchFiles.h"
 
 namespace {
@@ -262,10 +262,12 @@ void StreamAndCheck(const std::string& path, const AceFixture& f) {
 }
 
 TEST(RealAceFiles, StreamPlain) {
+  if (testsupport::SkipWithoutFixtures()) return;
   for (const AceFixture& f : Fixtures()) StreamAndCheck(testsupport::Fixture(f.path), f);
 }
 
 TEST(RealAceFiles, StreamGzipCopies) {
+  if (testsupport::SkipWithoutFixtures()) return;
   for (const AceFixture& f : Fixtures()) {
     const std::string content = testsupport::ReadFile(testsupport::Fixture(f.path));
     ASSERT_FALSE(content.empty()) << f.path;
@@ -278,6 +280,7 @@ TEST(RealAceFiles, StreamGzipCopies) {
 }
 
 TEST(RealAceFiles, TemplateOfTheDSLine) {
+  if (testsupport::SkipWithoutFixtures()) return;
   AceFile ace;
   ace.Open(testsupport::Fixture("bioperl/singlet_w_CT.ace"));
   EXPECT_EQ(ace.ReadContigBatch(), -1);
@@ -289,6 +292,7 @@ TEST(RealAceFiles, TemplateOfTheDSLine) {
 }
 
 TEST(RealAceFiles, ReadsWithoutDSLinesStaySeparate) {
+  if (testsupport::SkipWithoutFixtures()) return;
   // assembly_with_singlets.ace has no DS lines: Contig34 holds two reads.
   AceFile ace;
   ace.Open(testsupport::Fixture("bioperl/assembly_with_singlets.ace"));
@@ -302,6 +306,7 @@ TEST(RealAceFiles, ReadsWithoutDSLinesStaySeparate) {
 }
 
 TEST(RealAceFiles, EveryReadOfAContigWithAReadLackingItsDSLine) {
+  if (testsupport::SkipWithoutFixtures()) return;
   // Contig2 of contig1.ace; its twelfth read has no DS line, and two reads
   // share a name.
   const struct {
@@ -342,6 +347,7 @@ TEST(RealAceFiles, EveryReadOfAContigWithAReadLackingItsDSLine) {
 // A CR right before LF belongs to the line end: the CRLF files read on both
 // roads exactly as copies of them with LF line ends do.
 TEST(RealAceFiles, CrlfFilesReadAsTheirLineFeedCopies) {
+  if (testsupport::SkipWithoutFixtures()) return;
   for (const char* file : {"ugene/BL060C3.ace", "ugene/K26.ace"}) {
     SCOPED_TRACE(file);
     const std::string crlfPath = testsupport::Fixture(file);

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "AceFile.h"
-#include "Fixtures.h"
 #include "HandMadeContig.h"
 #include "OutputCapture.h"
+#include "RequireFixtures.h"
 #include "ScratchFiles.h"
 #include "VRX.h"
 
@@ -801,6 +801,7 @@ TEST(WholeFileReader, CleanInitFromContigsRebuildsTheIndexAndStatistics) {
 // read's. The consed project is read with its quality file; the others with
 // a quality file that does not exist.
 TEST(WholeFileReader, RealAssemblerFilesEqualTheStreamingRoad) {
+  if (testsupport::SkipWithoutFixtures()) return;
   const std::string projectQual =
       testsupport::Fixture("bioperl/consed_project/test_project.fasta.screen.qual");
   const std::string noQual = testsupport::ScratchDir() + "/no.qual";
@@ -847,6 +848,7 @@ TEST(WholeFileReader, RealAssemblerFilesEqualTheStreamingRoad) {
 // pads), their trims at threshold 20 (ML4924R's end moves past its 'X'-masked
 // tail), and the contig trim at threshold 20.
 TEST(WholeFileReader, ConsedProjectWithItsQualityFile) {
+  if (testsupport::SkipWithoutFixtures()) return;
   const std::string ace =
       testsupport::Fixture("bioperl/consed_project/test_project.fasta.screen.ace.1");
   const std::string qual =
