@@ -41,6 +41,10 @@ using readarrays::Stage;
 constexpr int kMaxEdits = 8;
 constexpr std::size_t kBytesPerEdit = 12;
 constexpr std::size_t kMaxContigs = 16;
+// Edits stop once the contigs hold this many columns in all: a split or merge
+// may build up to 2^24 columns, and sixteen such pieces with their copies
+// would pass libFuzzer's memory limit without finding anything new.
+constexpr std::int64_t kColumnBudget = std::int64_t{1} << 22;
 
 [[noreturn]] void Fail(const std::string& what, const Contig& contig) {
   std::fprintf(stderr, "contig %s: %s\n", contig.mName.c_str(), what.c_str());
@@ -510,6 +514,12 @@ std::vector<Piece> Load(const std::string& text) {
   return pieces;
 }
 
+std::int64_t ColumnsHeld(const std::vector<Piece>& pieces) {
+  std::int64_t columns = 0;
+  for (const Piece& piece : pieces) columns += static_cast<std::int64_t>(piece.contig.size());
+  return columns;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -529,6 +539,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   FuzzedDataProvider script(data + textSize, scriptSize);
   Editor editor(script, pieces);
-  for (int e = 0; e < edits && script.remaining_bytes() > 0; ++e) editor.Step();
+  for (int e = 0; e < edits && script.remaining_bytes() > 0; ++e) {
+    if (ColumnsHeld(pieces) > kColumnBudget) break;
+    editor.Step();
+  }
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -362,8 +363,11 @@ TEST(AceReading, AReadNoAFLinePlacesLiesUnderNoColumn) {
   EXPECT_EQ(ace.GetAlignedCharacter(0, 0, 0), 'A');
   const int inWindow = ace.mAceFile[0].GetNumReadsInWindow(0, 8);
   EXPECT_LE(inWindow, 2);  // r2 lies in no window
-  for (int c = 0; c < 8; ++c)
-    EXPECT_EQ(ace.GetAlignedCharacters(0, 0, 8, c).size(), static_cast<std::size_t>(inWindow)) << c;
+  for (int c = 0; c < 8; ++c) {
+    const std::optional<std::string> characters = ace.GetAlignedCharacters(0, 0, 8, c);
+    ASSERT_TRUE(characters) << c;
+    EXPECT_EQ(characters->size(), static_cast<std::size_t>(inWindow)) << c;
+  }
   ace.ComputeHQDescrepency(0);
   ace.ComputeWGSBACCoverage(0);
   ace.ComputeTemplateCoverage(0);
