@@ -292,9 +292,11 @@ class Contig : public Sequence {
 
   // The editing operations, here and in AceFile, let no exception out: one
   // that runs out of memory writes "ERROR: NAME: out of memory; the operation
-  // was abandoned." and ends, with no read lost. An abandoned merge or split
-  // (a region of MultiSplitContig included) leaves every contig it was given
-  // as it was; only a split's debug copy may have been written. Reads an
+  // was abandoned." and ends, with no read lost. Abandoned, an editing
+  // operation leaves every contig it was given, and the lists it fills, as
+  // they were, except where its own comment says what it leaves (CopyRead,
+  // RemoveTails, MultiSplitContig); only a split's debug copy may have been
+  // written. Reads an
   // operation picks by column move or go whatever their names; of a name that
   // several reads carry, an operation given the name warns and takes the last
   // one left.
@@ -312,6 +314,9 @@ class Contig : public Sequence {
   // exist." on standard output. The copy joins the destination's index and
   // template maps; the destination's base segments become the one
   // placeholder {0, 0, NAME} and its contig trim 0..0; its CO counts stay.
+  // Abandoned, no read is copied and the destination is as it was, but for
+  // its read-name index and template maps, which may be left empty
+  // (RebuildTemplateInfo refills them).
   void CopyRead(Contig& destination, std::string readName);
 
   // editing/ReadAppending.cpp: reads appended at given columns; the new reads
@@ -429,7 +434,11 @@ class Contig : public Sequence {
   // column a, or to column b or beyond, removed; their names are appended to
   // `removed`. Good mates come from mTemplateInfo as it stands. Columns b..
   // are voted afresh and trailing pads dropped; the base segments stay empty
-  // (WriteAce rebuilds them).
+  // (WriteAce rebuilds them). Abandoned, the contig and `removed` are as they
+  // were, or the reads are gone and named in `removed` (index, template maps,
+  // base segments and mNumReads as a completed call leaves them) while the
+  // consensus, its qualities and mNumPaddedBases are as they were: columns
+  // b.. not voted afresh, trailing pads kept.
   void RemoveTails(int a, int b, std::vector<std::string>& removed);
 };
 
@@ -729,6 +738,10 @@ class AceFile : public std::vector<Contig> {
   // and statistics are rebuilt and AdjustSplitPoints rewrites the later
   // `starts` and `ends`. A bad c, or fewer ends than starts, changes nothing
   // after an ERROR line on standard error. Progress goes to standard output.
+  // Abandoned, the regions split until then stay split and every piece that
+  // holds reads stays in the assembly (a discarded left piece may not yet be
+  // deleted); the region being split is as it was, or split; the read-name
+  // index may be left empty and the statistics as they were.
   void MultiSplitContig(int minLength, int c, std::vector<int>& starts, std::vector<int>& ends);
 
   // editing/SplitPointAdjustment.cpp: after the split of region k into the

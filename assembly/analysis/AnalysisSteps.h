@@ -27,6 +27,9 @@ std::string GetAlignedCharacters(const Contig& contig, int from, int to, int col
 // template maps rebuilt from the reads.
 void GetTemplateInfo(Contig& contig, std::vector<TemplateInfo>& templates);
 void RebuildTemplateInfo(Contig& contig);
+// The maps as RebuildTemplateInfo leaves them once the reads marked in
+// `skipped` (entries past its end count as false) are erased; the reads stay.
+void RebuildTemplateInfo(Contig& contig, const std::vector<bool>& skipped);
 
 // TemplateCoverage.cpp: the per-column template arrays; the bad-template
 // and span arrays refill the template cache.

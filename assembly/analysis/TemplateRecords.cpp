@@ -167,15 +167,32 @@ void Contig::ChooseBestTemplatePair(std::vector<int>& reads, int& gap) {
   }
 }
 
-void analysis::RebuildTemplateInfo(Contig& contig) {
+namespace {
+
+// The index and template maps of the reads that `kept` accepts, each under
+// the index it has among them.
+template <class Kept>
+void RebuildMapsOf(Contig& contig, Kept kept) {
   contig.mReadIdxMap.clear();
+  int index = 0;
   for (std::size_t i = 0; i < contig.mReads.size(); ++i)
-    contig.mReadIdxMap[contig.mReads[i].mName] = static_cast<int>(i);
+    if (kept(i)) contig.mReadIdxMap[contig.mReads[i].mName] = index++;
   contig.mTemplateReads.clear();
   contig.mReadTemplate.clear();
   contig.mReadDirection.clear();
+  index = 0;
   for (std::size_t i = 0; i < contig.mReads.size(); ++i)
-    acereading::RecordTemplateInfo(contig, static_cast<int>(i));
+    if (kept(i)) acereading::RecordTemplateInfo(contig, contig.mReads[i], index++);
+}
+
+}  // namespace
+
+void analysis::RebuildTemplateInfo(Contig& contig) {
+  RebuildMapsOf(contig, [](std::size_t) { return true; });
+}
+
+void analysis::RebuildTemplateInfo(Contig& contig, const std::vector<bool>& skipped) {
+  RebuildMapsOf(contig, [&skipped](std::size_t i) { return i >= skipped.size() || !skipped[i]; });
 }
 
 // Maps rebuilt part-way could name the wrong reads; empty ones name none.

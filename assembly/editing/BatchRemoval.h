@@ -25,6 +25,12 @@ std::size_t MarkRemovals(const Contig& contig, const std::vector<std::string>& n
 // maps still hold the old read indexes: the caller rebuilds them next.
 void EraseMarkedReads(Contig& contig, const std::vector<bool>& erased, std::size_t count);
 
+// Erases the `count` reads marked in `erased` as EraseMarkedReads does, with
+// the index and template maps rebuilt for the reads that stay. The maps are
+// rebuilt first and the reads erased after, in steps that cannot fail: out
+// of memory, the contig is left as it was.
+void RemoveMarkedReads(Contig& contig, const std::vector<bool>& erased, std::size_t count);
+
 // The end state of Contig::RemoveRead called for each name in order (arrays,
 // read-name index, template maps, base segments, read count, and the same
 // messages in the same order), with the index and template maps rebuilt once

@@ -1,5 +1,7 @@
 // Making one contig a copy of another, stage by stage with progress texts.
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "AbandonedOperation.h"
 #include "AceFile.h"
@@ -19,30 +21,49 @@ void Refill(Map& to, const Map& from) {
   for (const auto& entry : from) to.insert(entry);
 }
 
-// Takes the reads out of a contig whose maps and arrays a failed copy left
-// from two different contigs: what stays, consensus and counts, holds
-// together. Only shrinks, so it cannot fail.
-void DropReads(Contig& contig) noexcept {
-  editing::ClearReadMaps(contig);
-  readarrays::Resize(contig, readarrays::kAllArrays, 0);
-  contig.mBaseSegments.clear();
-  contig.mTemplateInfo.clear();
-}
+// What a copy takes from the source besides the maps, made aside before the
+// destination changes: the copy allocates here.
+struct CopiedParts {
+  explicit CopiedParts(const Contig& source)
+      : bases(source.begin(), source.end()),
+        name(source.mName),
+        description(source.mDescription),
+        quality(source.mConsensusQuality) {}
 
-void CopyReadData(const Contig& source, Contig& destination) {
-  Announce("data struc...\t");
+  void CopyReadData(const Contig& source) {
+    readarrays::CopyArrays(source, reads);
+    templates = source.mTemplateInfo;
+    segments = source.mBaseSegments;
+  }
+
+  std::vector<char> bases;
+  std::string name;
+  std::string description;
+  SequenceQuality quality;
+  Contig reads;  // only its per-read arrays
+  std::vector<TemplateInfo> templates;
+  std::vector<BaseSegment> segments;
+};
+
+// The parts made aside take the destination's place, with the source's
+// counts and trims; nothing here allocates.
+void PutInPlace(const Contig& source, CopiedParts& parts, Contig& destination) noexcept {
+  static_cast<std::vector<char>&>(destination).swap(parts.bases);
+  destination.mName.swap(parts.name);
+  destination.mDescription.swap(parts.description);
+  destination.mConsensusQuality.swap(parts.quality);
+  destination.mReads.swap(parts.reads.mReads);
+  destination.mReadQuality.swap(parts.reads.mReadQuality);
+  destination.mAlignStart.swap(parts.reads.mAlignStart);
+  destination.mComplement.swap(parts.reads.mComplement);
+  destination.mReadTrimStart.swap(parts.reads.mReadTrimStart);
+  destination.mReadTrimEnd.swap(parts.reads.mReadTrimEnd);
+  destination.mQALines.swap(parts.reads.mQALines);
+  destination.mTemplateInfo.swap(parts.templates);
+  destination.mBaseSegments.swap(parts.segments);
   destination.mNumPaddedBases = source.mNumPaddedBases;
   destination.mNumReads = source.mNumReads;
   destination.mNumBaseSeqs = source.mNumBaseSeqs;
-  Refill(destination.mTemplateReads, source.mTemplateReads);
-  Refill(destination.mReadTemplate, source.mReadTemplate);
-  Refill(destination.mReadDirection, source.mReadDirection);
-  Refill(destination.mReadIdxMap, source.mReadIdxMap);
-
-  Announce("reads...\t");
-  readarrays::CopyArrays(source, destination);
-  destination.mTemplateInfo = source.mTemplateInfo;
-  destination.mBaseSegments = source.mBaseSegments;
   destination.mTrimStart = source.mTrimStart;
   destination.mTrimEnd = source.mTrimEnd;
   destination.mBACStart = source.mBACStart;
@@ -51,10 +72,9 @@ void CopyReadData(const Contig& source, Contig& destination) {
   destination.mBACTrimEnd = source.mBACTrimEnd;
 }
 
-// Stage by stage into the destination itself. A copy abandoned on the way
-// (out of memory) leaves the destination with the stages done; abandoned
-// among the maps and reads, it leaves no read rather than the maps of one
-// contig over the reads of another.
+// The maps are refilled in place, keeping the destination's bucket counts;
+// everything else is made aside first and put in place last. A copy
+// abandoned on the way (out of memory) leaves the destination as it was.
 void CopyStages(const Contig& source, Contig& destination) {
   // Onto itself: the texts, and nothing to change (emptying the maps first
   // would leave nothing to refill them from).
@@ -65,19 +85,23 @@ void CopyStages(const Contig& source, Contig& destination) {
     return;
   }
   Announce("copy consensus...\t");
-  destination.assign(source.begin(), source.end());
-  destination.mName = source.mName;
-  destination.mDescription = source.mDescription;
-
   Announce("quality..\t");
-  destination.mConsensusQuality = source.mConsensusQuality;
+  CopiedParts parts(source);
+  parts.CopyReadData(source);
 
+  Announce("data struc...\t");
+  editing::SavedReadMaps before(destination);
   try {
-    CopyReadData(source, destination);
+    Refill(destination.mTemplateReads, source.mTemplateReads);
+    Refill(destination.mReadTemplate, source.mReadTemplate);
+    Refill(destination.mReadDirection, source.mReadDirection);
+    Refill(destination.mReadIdxMap, source.mReadIdxMap);
   } catch (...) {
-    DropReads(destination);
+    before.PutBack(destination);
     throw;
   }
+  Announce("reads...\t");
+  PutInPlace(source, parts, destination);
 }
 
 }  // namespace

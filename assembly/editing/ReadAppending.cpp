@@ -1,6 +1,7 @@
 // Appending reads at given columns, with or without rebuilding the base
 // segments. The new reads enter neither the read-name index nor the
 // template maps.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
@@ -47,6 +48,67 @@ std::vector<readarrays::ReadEntries> Placed(const SequenceVector& reads,
   return entries;
 }
 
+// The placement and quality arrays of a contig as they stood before reads
+// were appended, and its read count: each array's length, and the entries
+// past the reads, which sizing the arrays to the reads would cut. Restore
+// takes the appends back without allocating, as the arrays only shrink to
+// where they were and regain their own entries within their room.
+class AppendedReads {
+ public:
+  explicit AppendedReads(const Contig& contig)
+      : mReads(contig.mReads.size()),
+        mNumReads(contig.mNumReads),
+        mQuality(contig.mReadQuality, mReads),
+        mStarts(contig.mAlignStart, mReads),
+        mFlags(contig.mComplement, mReads) {}
+
+  void Restore(Contig& contig) noexcept {
+    contig.mReads.resize(mReads);
+    mQuality.Restore(contig.mReadQuality);
+    mStarts.Restore(contig.mAlignStart);
+    mFlags.Restore(contig.mComplement);
+    contig.mNumReads = mNumReads;
+  }
+
+ private:
+  template <class Array>
+  class Kept {
+   public:
+    Kept(const Array& array, std::size_t reads)
+        : mLength(array.size()),
+          mSurplus(array.begin() + static_cast<std::ptrdiff_t>(std::min(reads, array.size())),
+                   array.end()) {}
+    void Restore(Array& array) noexcept {
+      array.resize(std::min(mLength - mSurplus.size(), array.size()));
+      for (auto& entry : mSurplus) array.push_back(std::move(entry));
+    }
+
+   private:
+    std::size_t mLength;
+    std::vector<typename Array::value_type> mSurplus;
+  };
+
+  std::size_t mReads;
+  int mNumReads;
+  Kept<SequenceQualityVector> mQuality;
+  Kept<std::vector<int>> mStarts;
+  Kept<std::vector<char>> mFlags;
+};
+
+// Appends the reads and rebuilds the base segments from them; out of memory,
+// the reads are taken back out and the contig is as it was.
+void AppendAndRebuild(Contig& contig, readarrays::ReadArraySet arrays,
+                      std::vector<readarrays::ReadEntries> entries) {
+  AppendedReads before(contig);
+  Append(contig, arrays, std::move(entries));
+  try {
+    consensuscalling::RebuildBaseSegments(contig);
+  } catch (...) {
+    before.Restore(contig);
+    throw;
+  }
+}
+
 void AppendWithQualities(Contig& contig, const SequenceVector& reads,
                          const SequenceQualityVector& quals, const std::vector<int>& offsets) {
   // Fewer offsets or qualities than reads would be read past their end.
@@ -59,14 +121,12 @@ void AppendWithQualities(Contig& contig, const SequenceVector& reads,
     entries.emplace_back(reads[j], SaturatedInt(static_cast<std::int64_t>(offsets[j]) + 1), 'U');
     entries.back().quality = quals[j];
   }
-  Append(contig, readarrays::kPlacement | readarrays::kReadQuality, std::move(entries));
-  consensuscalling::RebuildBaseSegments(contig);
+  AppendAndRebuild(contig, readarrays::kPlacement | readarrays::kReadQuality, std::move(entries));
 }
 
 void AppendAtStarts(Contig& contig, const SequenceVector& reads, const std::vector<int>& starts) {
   if (!Fits(starts.size(), reads.size(), true)) return;
-  Append(contig, readarrays::kPlacement, Placed(reads, starts, nullptr));
-  consensuscalling::RebuildBaseSegments(contig);
+  AppendAndRebuild(contig, readarrays::kPlacement, Placed(reads, starts, nullptr));
 }
 
 void AppendFlagged(Contig& contig, const SequenceVector& reads, const std::vector<int>& starts,

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "AbandonedOperation.h"
 #include "AceFile.h"
@@ -60,9 +61,12 @@ void EnterReadCopy(const Contig& source, std::size_t read, Contig& destination, 
   const int directionValue = hasDirection ? direction->second : 0;
   const std::string readName = name;
 
+  // Made before the maps change and put in place after them, so that a
+  // failure leaves the segments as they were.
+  std::vector<BaseSegment> placeholder{BaseSegment{0, 0, readName}};
+
   const int index = static_cast<int>(copy);
   destination.mReadIdxMap[readName] = index;
-  destination.mBaseSegments.assign(1, BaseSegment{0, 0, readName});
   // A read without a template joins none: entering it under the empty name
   // would pair every such read with the others.
   if (hasTemplate) {
@@ -71,6 +75,7 @@ void EnterReadCopy(const Contig& source, std::size_t read, Contig& destination, 
   }
   // The direction goes along, so a reverse read of a moved template stays one.
   if (hasDirection) destination.mReadDirection[index] = directionValue;
+  destination.mBaseSegments.swap(placeholder);
   destination.mTrimStart = 0;
   destination.mTrimEnd = 0;
 }
@@ -78,8 +83,9 @@ void EnterReadCopy(const Contig& source, std::size_t read, Contig& destination, 
 }  // namespace editing
 
 // A stale index entry (past the reads, or naming a read of another name) is
-// no read: copying it would make a read out of nothing. Maps left half
-// entered by a failure are emptied.
+// no read: copying it would make a read out of nothing. The maps are entered
+// before the copy is appended, which cannot fail once room is made: maps
+// left half entered by a failure are emptied, and no read is appended.
 void Contig::CopyRead(Contig& destination, std::string readName) {
   RunGuarded("CopyRead", [&] {
     const std::optional<std::size_t> read = editing::IndexedRead(*this, readName);
@@ -89,12 +95,13 @@ void Contig::CopyRead(Contig& destination, std::string readName) {
     }
     readarrays::ReadEntries copy = editing::CopyEntries(*this, *read);
     editing::ReserveAppends(destination, editing::ArraysWritten(copy), 1);
-    const std::size_t index = editing::AppendCopy(destination, std::move(copy));
+    const std::size_t index = destination.mReads.size();
     try {
       editing::EnterReadCopy(*this, *read, destination, index);
     } catch (...) {
       editing::ClearReadMaps(destination);
       throw;
     }
+    editing::AppendCopy(destination, std::move(copy));
   });
 }

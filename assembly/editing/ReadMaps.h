@@ -29,4 +29,29 @@ inline void RebuildReadMaps(Contig& contig) {
   }
 }
 
+// A copy of a contig's read-name index and template maps, to be put back
+// where an edit that changed them is abandoned: a copy keeps the bucket count
+// and chain order, so the maps come back exactly as they were.
+class SavedReadMaps {
+ public:
+  explicit SavedReadMaps(const Contig& contig)
+      : mTemplateReads(contig.mTemplateReads),
+        mReadTemplate(contig.mReadTemplate),
+        mReadDirection(contig.mReadDirection),
+        mReadIdxMap(contig.mReadIdxMap) {}
+
+  void PutBack(Contig& contig) noexcept {
+    contig.mTemplateReads.swap(mTemplateReads);
+    contig.mReadTemplate.swap(mReadTemplate);
+    contig.mReadDirection.swap(mReadDirection);
+    contig.mReadIdxMap.swap(mReadIdxMap);
+  }
+
+ private:
+  String2IntMultiMap mTemplateReads;
+  String2StringMap mReadTemplate;
+  Int2IntMap mReadDirection;
+  String2IntMap mReadIdxMap;
+};
+
 }  // namespace editing

@@ -104,12 +104,22 @@ void EraseMarkedReads(Contig& contig, const std::vector<bool>& erased, std::size
       SaturatedInt(std::int64_t{contig.mNumReads} - static_cast<std::int64_t>(count));
 }
 
+void RemoveMarkedReads(Contig& contig, const std::vector<bool>& erased, std::size_t count) {
+  SavedReadMaps before(contig);
+  try {
+    analysis::RebuildTemplateInfo(contig, erased);
+  } catch (...) {
+    before.PutBack(contig);
+    throw;
+  }
+  EraseMarkedReads(contig, erased, count);
+}
+
 void RemoveReadsInOrder(Contig& contig, const std::vector<std::string>& names) {
   std::vector<bool> erased;
   const std::size_t count = MarkRemovals(contig, names, erased, true);
   if (count == 0) return;
-  EraseMarkedReads(contig, erased, count);
-  RebuildReadMaps(contig);
+  RemoveMarkedReads(contig, erased, count);
 }
 
 }  // namespace editing

@@ -11,7 +11,6 @@
 #include "EditingSteps.h"
 #include "GoodMates.h"
 #include "ReadColumns.h"
-#include "ReadMaps.h"
 #include "ReadOffsets.h"
 
 namespace {
@@ -35,15 +34,13 @@ void RemoveReachingOut(Contig& contig, int a, int b, std::vector<std::string>& r
       }
     }
   }
-  // The names are handed over before the reads go, in steps that cannot fail.
+  // Room for the names first; they are handed over once the reads are gone,
+  // in a step that cannot fail.
   const std::size_t count = names.size();
   removed.reserve(removed.size() + count);
+  if (count > 0) editing::RemoveMarkedReads(contig, erased, count);
   removed.insert(removed.end(), std::make_move_iterator(names.begin()),
                  std::make_move_iterator(names.end()));
-  if (count > 0) {
-    editing::EraseMarkedReads(contig, erased, count);
-    editing::RebuildReadMaps(contig);
-  }
   consensuscalling::RecomputeRange(contig, b, contig.size() - 1);
   editing::TrimPadTail(contig);
 }

@@ -22,8 +22,11 @@ std::string ParseAF(AceFile& ace, std::istream& is, std::string& line, int conti
 std::string ParseBS(AceFile& ace, std::istream& is, std::string& line, int contig);
 std::string ParseRD(AceFile& ace, std::istream& is, std::string& line, int contig);
 
-// TemplateRecording.cpp: Contig::RecordTemplateInfo.
+// TemplateRecording.cpp: Contig::RecordTemplateInfo; and the same for read
+// `r`, entered under index `read` (where it will stand once reads before it
+// are taken out).
 void RecordTemplateInfo(Contig& contig, int read);
+void RecordTemplateInfo(Contig& contig, const Sequence& r, int read);
 
 // QualityFileReader.cpp: AceFile::GetNextQuality and AceFile::GetReadsQuality.
 bool GetNextQuality(std::istream& is, SequenceQuality& quality);

@@ -27,7 +27,10 @@ std::optional<std::string_view> ItemWord(const std::string& text, std::string_vi
 // whose read lacks its template name.
 void acereading::RecordTemplateInfo(Contig& contig, int read) {
   if (read < 0 || static_cast<std::size_t>(read) >= contig.mReads.size()) return;
-  const Sequence& r = contig.mReads[read];
+  RecordTemplateInfo(contig, contig.mReads[read], read);
+}
+
+void acereading::RecordTemplateInfo(Contig& contig, const Sequence& r, int read) {
   const std::optional<std::string_view> templ = ItemWord(r.mDescription, "TEMPLATE:");
   if (!templ || templ->empty()) return;
   std::string name(*templ);

@@ -111,6 +111,13 @@ SequenceVector TwoReads() {
   return reads;
 }
 
+SequenceQualityVector TwoQualities() {
+  SequenceQualityVector quals;
+  quals.push_back(testsupport::MakeQuality({20, 20, 20, 20}));
+  quals.push_back(testsupport::MakeQuality({20, 20}));
+  return quals;
+}
+
 // Forty columns; three templates of two reads, each read with qualities,
 // trims and a QA line; the pair t2 is badly oriented.
 Contig Mated() {
@@ -151,6 +158,8 @@ struct Pieces {
   vector<string> left, inMiddle, inRight, removed;
   SequenceVector reads = TwoReads();
   vector<int> starts{3, 9};
+  SequenceQualityVector quals = TwoQualities();
+  vector<char> flags{'C', 'U'};
 };
 
 std::unique_ptr<Pieces> MakePieces() { return std::make_unique<Pieces>(); }
@@ -378,4 +387,145 @@ TEST(EditingOutOfMemory, AMergeWithoutRoomForItsColumnsChangesNothing) {
   EXPECT_EQ(err.Text(), string("ERROR: MergeContigRight") + kAbandoned);
   EXPECT_EQ(testsupport::FirstDifference(p.contig, contigBefore), "");
   EXPECT_EQ(testsupport::FirstDifference(p.right, otherBefore), "");
+}
+
+namespace {
+
+// Pieces made with two pad columns at the end of the contig, for the trims
+// to drop, and a contig of other reads in `middle`, for copies into a contig
+// that holds reads.
+std::unique_ptr<Pieces> PiecesWithPadTail() {
+  auto p = MakePieces();
+  p->contig.ConcatenateString("**");
+  p->contig.mConsensusQuality.push_back(0);
+  p->contig.mConsensusQuality.push_back(0);
+  p->middle = Mated();
+  p->middle.mName = "o";
+  for (Sequence& read : p->middle.mReads) read.mName += "o";
+  p->middle.RebuildTemplateInfo();
+  return p;
+}
+
+// Where two states differ, as text; empty when they are the same.
+string PiecesDifference(const Pieces& now, const Pieces& then) {
+  for (const auto& [a, b] :
+       {std::pair{&now.contig, &then.contig}, std::pair{&now.middle, &then.middle},
+        std::pair{&now.right, &then.right}}) {
+    const string difference = testsupport::FirstDifference(*a, *b);
+    if (!difference.empty()) return b->mName + ": " + difference;
+  }
+  return now.removed == then.removed ? "" : "removed";
+}
+
+void ForgetReadMaps(Contig& contig) {
+  contig.mReadIdxMap = String2IntMap();
+  contig.mTemplateReads = String2IntMultiMap();
+  contig.mReadTemplate = String2StringMap();
+  contig.mReadDirection = Int2IntMap();
+}
+
+bool ReadMapsEmpty(const Contig& contig) {
+  return contig.mReadIdxMap.empty() && contig.mTemplateReads.empty() &&
+         contig.mReadTemplate.empty() && contig.mReadDirection.empty();
+}
+
+// What an abandoned edit may leave other than the state made: it turns
+// `then`, the state made, into the state `now` is allowed to be.
+using Partial = std::function<void(Pieces& now, Pieces& then)>;
+
+// CopyRead: the destination's index and template maps may be left empty.
+// Fresh maps on both sides: their bucket counts say nothing here.
+void MapsMayBeEmpty(Contig Pieces::*destination, Pieces& now, Pieces& then) {
+  if (!ReadMapsEmpty(now.*destination)) return;
+  ForgetReadMaps(now.*destination);
+  ForgetReadMaps(then.*destination);
+}
+
+}  // namespace
+
+// Every other editing operation, abandoned at each allocation in turn, leaves
+// the contigs it was given and the lists it fills as they were, or exactly
+// what its header states.
+TEST(EditingOutOfMemory, AbandonedEditsLeaveTheContigsAsTheyWere) {
+  struct Case {
+    const char* operation;
+    std::function<void(Pieces&)> edit;
+    Partial partial;  // none: the state made, exactly
+  };
+  const auto removeTails = [](Pieces& p) { p.contig.RemoveTails(8, 30, p.removed); };
+  const vector<Case> cases = {
+      {"RemoveRead", [](Pieces& p) { p.contig.RemoveRead("b1"); }, nullptr},
+      {"RemoveTails", removeTails,
+       [removeTails](Pieces& now, Pieces& then) {
+         if (now.removed.empty()) return;
+         // The reads gone as a completed call leaves them, the consensus
+         // columns as they were.
+         auto done = PiecesWithPadTail();
+         removeTails(*done);
+         static_cast<std::vector<char>&>(done->contig) = then.contig;
+         done->contig.mConsensusQuality = then.contig.mConsensusQuality;
+         done->contig.mNumPaddedBases = then.contig.mNumPaddedBases;
+         then.contig = done->contig;
+         then.removed = done->removed;
+       }},
+      {"CopyRead", [](Pieces& p) { p.contig.CopyRead(p.right, "c1"); },
+       [](Pieces& now, Pieces& then) { MapsMayBeEmpty(&Pieces::right, now, then); }},
+      {"CopyRead", [](Pieces& p) { p.contig.CopyRead(p.middle, "c1"); },
+       [](Pieces& now, Pieces& then) { MapsMayBeEmpty(&Pieces::middle, now, then); }},
+      {"AddReads", [](Pieces& p) { p.contig.AddReads(p.reads, p.starts); }, nullptr},
+      {"AddReads", [](Pieces& p) { p.contig.AddReads(p.reads, p.quals, p.starts); }, nullptr},
+      {"AddReadsNoBS", [](Pieces& p) { p.contig.AddReadsNoBS(p.reads, p.starts); }, nullptr},
+      {"AddReadsNoBS", [](Pieces& p) { p.contig.AddReadsNoBS(p.reads, p.starts, p.flags); },
+       nullptr},
+      {"CopyContig", [](Pieces& p) { p.contig.CopyContig(p.middle); }, nullptr},
+      {"CopyContig", [](Pieces& p) { p.contig.CopyContig(p.right); }, nullptr},
+      {"CopyConsensus", [](Pieces& p) { p.right.CopyConsensus(3, p.contig, 0, 30); }, nullptr},
+      {"CopyConsensus", [](Pieces& p) { p.contig.CopyConsensus(3, p.contig, 0, 30); }, nullptr},
+      {"CreateConsensusForCopy", [](Pieces& p) { p.contig.CreateConsensusForCopy(); }, nullptr},
+      {"ComputeConsensus", [](Pieces& p) { p.contig.ComputeConsensus(5, 30); }, nullptr},
+      {"ReverseComplementContig", [](Pieces& p) { p.contig.ReverseComplementContig(); }, nullptr},
+      {"TrimPadTail", [](Pieces& p) { p.contig.TrimPadTail(); }, nullptr},
+      {"FixupAlignStarts",
+       [](Pieces& p) {
+         int low = 0, high = 0;
+         p.contig.FixupAlignStarts(0, low, high);
+       },
+       nullptr},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.operation);
+    SweepFailures(k.operation, PiecesWithPadTail, k.edit, [&](Pieces& p, const Outcome& run) {
+      if (Count(run.err, kAbandoned) == 0) return;
+      auto then = PiecesWithPadTail();
+      if (k.partial) k.partial(p, *then);
+      EXPECT_EQ(PiecesDifference(p, *then), "") << "allocation " << run.failing << " failed";
+    });
+  }
+}
+
+// The assembly edits, abandoned, leave every contig and the assembly's own
+// records as they were.
+TEST(EditingOutOfMemory, AbandonedAssemblyEditsLeaveItAsItWas) {
+  struct Case {
+    const char* operation;
+    std::function<void(Assembly&)> edit;
+  };
+  const vector<Case> cases = {
+      {"PrefixContigs", [](Assembly& a) { a.ace.PrefixContigs("p_"); }},
+      {"RemoveContig", [](Assembly& a) { a.ace.RemoveContig(0); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.operation);
+    SweepFailures(k.operation, MatedAssembly, k.edit, [&](Assembly& a, const Outcome& run) {
+      if (Count(run.err, kAbandoned) == 0) return;
+      const auto then = MatedAssembly();
+      ASSERT_EQ(a.ace.size(), then->ace.size()) << "allocation " << run.failing;
+      for (int c = 0; c < a.ace.size(); ++c)
+        EXPECT_EQ(testsupport::FirstDifference(a.ace[c], then->ace[c]), "")
+            << "allocation " << run.failing;
+      EXPECT_EQ(a.ace.mContigQualities.size(), then->ace.mContigQualities.size());
+      EXPECT_EQ(a.ace.mNumReads, then->ace.mNumReads);
+      EXPECT_EQ(a.ace.mNumContigs, then->ace.mNumContigs);
+    });
+  }
 }
