@@ -293,6 +293,16 @@ class ChainedHashTable {
     mIndex.Clear();
   }
 
+  // Hands every entry to `out`, whose own are dropped, and stays empty with
+  // its bucket count, as clear() leaves a table; allocates nothing. Filled
+  // again in the same order, the table gets the chains that clear() and
+  // filling would give, and `out` can be swapped back if the filling fails.
+  void HandEntriesTo(ChainedHashTable& out) noexcept {
+    const std::uint32_t buckets = mBucketCount;
+    out = std::move(*this);
+    mBucketCount = buckets;
+  }
+
   // Heap bytes of the lookup index, for the memory figures.
   std::size_t IndexBytes() const noexcept { return mIndex.BytesHeld(); }
 

@@ -29,16 +29,19 @@ inline void RebuildReadMaps(Contig& contig) {
   }
 }
 
-// A copy of a contig's read-name index and template maps, to be put back
-// where an edit that changed them is abandoned: a copy keeps the bucket count
-// and chain order, so the maps come back exactly as they were.
+// A contig's read-name index and template maps, taken out while an edit
+// fills them anew and put back where the edit is abandoned. Taking them out
+// allocates nothing and leaves the contig's maps empty with their bucket
+// counts, as clear() would, so a finished edit fills them exactly as it did
+// in place; putting them back gives the maps exactly as they were.
 class SavedReadMaps {
  public:
-  explicit SavedReadMaps(const Contig& contig)
-      : mTemplateReads(contig.mTemplateReads),
-        mReadTemplate(contig.mReadTemplate),
-        mReadDirection(contig.mReadDirection),
-        mReadIdxMap(contig.mReadIdxMap) {}
+  explicit SavedReadMaps(Contig& contig) noexcept {
+    contig.mTemplateReads.HandEntriesTo(mTemplateReads);
+    contig.mReadTemplate.HandEntriesTo(mReadTemplate);
+    contig.mReadDirection.HandEntriesTo(mReadDirection);
+    contig.mReadIdxMap.HandEntriesTo(mReadIdxMap);
+  }
 
   void PutBack(Contig& contig) noexcept {
     contig.mTemplateReads.swap(mTemplateReads);

@@ -295,6 +295,35 @@ TEST(ChainedHashTable, FailedNodeAllocationChangesNothing) {
   EXPECT_EQ(map.count("a"), 1u);
 }
 
+// Handing the entries over leaves a grown table empty with its buckets:
+// refilled, it gets the chains that clear() and refilling give, and the
+// entries handed over come back whole by a swap.
+TEST(ChainedHashTable, HandedOverEntriesLeaveTheBucketCountForRefilling) {
+  IntSet cleared = FilledIntSet(0, 800);  // grown past 769 buckets
+  IntSet handed = FilledIntSet(0, 800);
+  const IntSet original = handed;
+  IntSet out = FilledIntSet(5000, 3);  // its own entries are dropped
+
+  handed.HandEntriesTo(out);
+  EXPECT_TRUE(handed.empty());
+  EXPECT_EQ(handed.bucket_count(), original.bucket_count());
+  EXPECT_EQ(Contents(out), Contents(original));
+  EXPECT_EQ(out.bucket_count(), original.bucket_count());
+
+  cleared.clear();
+  for (int k = 1000; k > 0; k -= 7) {
+    cleared.insert(k);
+    handed.insert(k);
+  }
+  EXPECT_EQ(Contents(handed), Contents(cleared));
+  EXPECT_EQ(handed.bucket_count(), cleared.bucket_count());
+  EXPECT_NE(handed.bucket_count(), FilledIntSet(1, 143).bucket_count());  // not a fresh table's
+
+  handed.swap(out);
+  EXPECT_EQ(Contents(handed), Contents(original));
+  EXPECT_EQ(handed.count(799), 1u);
+}
+
 TEST(ChainedHashTable, LongChainOfEqualKeysIsCopiedAndFreedSafely) {
   // All entries share one chain; freeing it must not recurse node by node.
   auto map = std::make_unique<String2IntMultiMap>();
